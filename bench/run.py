@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Benchmark deliverables of one problem on its large tests.
+
+    python3 bench/run.py PROBLEM [DELIVERABLE ...] [--build DIR] [--only TEST ...]
+
+bench/problems/PROBLEM.txt lists the tests and the deliverables run by default:
+    test NAME ARGS...      a test written by bench-make-PROBLEM ARGS... (cached in DIR/bench/tests)
+    text NAME TOKENS...    a small test given inline
+    run DELIVERABLE [synced] [tests=NAME,NAME] [timeout=SECONDS]
+'synced' marks a deliverable that keeps the C stdio synchronisation, so its baseline does too.
+Each row gives wall time, peak resident memory, the ratio to the baseline that only reads the
+same test, and whether the output equals the first deliverable's on that test.
+"""
+import argparse
+import hashlib
+import os
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def parse_config(problem):
+    path = os.path.join(ROOT, "bench", "problems", problem + ".txt")
+    if not os.path.exists(path):
+        sys.exit(f"no benchmark tests for '{problem}' ({path})")
+    tests, runs = [], []
+    for line in open(path):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        kind, rest = words[0], words[1:]
+        if kind in ("test", "text"):
+            tests.append((kind, rest[0], rest[1:]))
+        elif kind == "run":
+            opts = {"synced": False, "tests": None, "timeout": 120.0}
+            for w in rest[1:]:
+                if w == "synced":
+                    opts["synced"] = True
+                elif w.startswith("tests="):
+                    opts["tests"] = w[6:].split(",")
+                elif w.startswith("timeout="):
+                    opts["timeout"] = float(w[8:])
+            runs.append((rest[0], opts))
+        else:
+            sys.exit(f"{path}: unknown line '{line.strip()}'")
+    return tests, runs
+
+
+def make_test(build, problem, kind, name, args):
+    folder = os.path.join(build, "bench", "tests")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, f"{problem}-{name}.txt")
+    if kind == "text":
+        with open(path, "w") as f:
+            f.write(" ".join(args) + "\n")
+        return path
+    maker = os.path.join(build, "bench", "bench-make-" + problem)
+    if not os.path.exists(path) or os.path.getmtime(path) < os.path.getmtime(maker):
+        with open(path + ".tmp", "w") as f:
+            subprocess.run([maker] + args, stdout=f, check=True)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def measure(command, test, timeout):
+    """Wall seconds, peak RSS in MiB, output digest; None for the time when it timed out."""
+    with open(test, "rb") as stdin:
+        start = time.monotonic()
+        proc = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        digest = hashlib.sha1()
+        deadline = start + timeout
+        timed_out = False
+        while True:
+            chunk = proc.stdout.read(1 << 16)
+            if not chunk:
+                break
+            digest.update(chunk)
+            if time.monotonic() > deadline:
+                proc.kill()
+                timed_out = True
+                break
+        _, status, usage = os.wait4(proc.pid, 0)
+        wall = time.monotonic() - start
+    if timed_out or wall > timeout:
+        return None, usage.ru_maxrss / 1024, "timeout"
+    if status != 0:
+        return wall, usage.ru_maxrss / 1024, f"status {status}"
+    return wall, usage.ru_maxrss / 1024, digest.hexdigest()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("problem")
+    parser.add_argument("deliverables", nargs="*")
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--only", nargs="*", help="run only these tests")
+    args = parser.parse_args()
+
+    tests, runs = parse_config(args.problem)
+    if args.deliverables:
+        known = dict(runs)
+        runs = [(d, known.get(d, {"synced": False, "tests": None, "timeout": 120.0})) for d in args.deliverables]
+    baseline = os.path.join(args.build, "bench", "bench-baseline")
+
+    print(f"{'test':<22} {'deliverable':<26} {'wall s':>8} {'peak MiB':>9} {'x floor':>8}  output")
+    for kind, name, targs in tests:
+        if args.only and name not in args.only:
+            continue
+        test = make_test(args.build, args.problem, kind, name, targs)
+        floors = {}
+        first_digest = None
+        for deliverable, opts in runs:
+            if opts["tests"] is not None and name not in opts["tests"]:
+                continue
+            mode = "synced" if opts["synced"] else "unsynced"
+            if mode not in floors:
+                floors[mode] = measure([baseline, mode], test, 600)[0]
+            wall, peak, digest = measure([os.path.join(args.build, "bin", deliverable)], test, opts["timeout"])
+            if wall is None:
+                print(f"{name:<22} {deliverable:<26} {'>' + str(int(opts['timeout'])):>8} {peak:9.1f} {'':>8}  timeout")
+                continue
+            if first_digest is None and len(digest) == 40:
+                first_digest = digest
+            same = "same" if digest == first_digest else ("differs" if len(digest) == 40 else digest)
+            ratio = wall / floors[mode] if floors[mode] else float("nan")
+            print(f"{name:<22} {deliverable:<26} {wall:8.3f} {peak:9.1f} {ratio:8.2f}  {same}")
+        for mode, floor in floors.items():
+            print(f"{name:<22} {'(floor, ' + mode + ')':<26} {floor:8.3f}")
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

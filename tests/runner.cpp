@@ -1,0 +1,170 @@
+#include "runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+std::string bin_path(const std::string& program) { return std::string(PACKAGE_BIN_DIR) + "/" + program; }
+
+namespace {
+
+void make_pipe(int fds[2]) {
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
+}
+
+// posix_spawn avoids copying the (sanitizer-sized) address space of the test process.
+pid_t spawn(const std::string& path, const RunOptions& options, int in, int out, int err) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; e++) env.emplace_back(*e);
+    env.insert(env.end(), options.env.begin(), options.env.end());
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) throw std::runtime_error("cannot start " + path + ": " + strerror(rc));
+    return pid;
+}
+
+}  // namespace
+
+RunResult run(const std::string& program, const std::string& input, const RunOptions& options) {
+    const std::string path = bin_path(program);
+    int in[2], out[2], err[2];
+    make_pipe(in);
+    make_pipe(out);
+    make_pipe(err);
+    pid_t pid = spawn(path, options, in[0], out[1], err[1]);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+
+    RunResult result;
+    size_t written = 0;
+    if (input.empty()) close(in[1]), in[1] = -1;
+    const auto deadline = std::chrono::steady_clock::now() + options.timeout;
+    char buf[1 << 16];
+    while (out[0] >= 0 || err[0] >= 0) {
+        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            result.timed_out = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        for (int k = 0; k < 2; k++) {
+            int& fd = k == 0 ? out[0] : err[0];
+            if (fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            ssize_t got = read(fd, buf, sizeof buf);
+            if (got > 0) {
+                (k == 0 ? result.out : result.err).append(buf, got);
+            } else if (got == 0 || errno != EINTR) {
+                close(fd);
+                fd = -1;
+            }
+        }
+        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            ssize_t put = write(in[1], input.data() + written, input.size() - written);
+            if (put > 0) written += put;
+            if (put < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // reader is gone
+            if (written == input.size()) close(in[1]), in[1] = -1;
+        }
+    }
+    for (int fd : {in[1], out[0], err[0]})
+        if (fd >= 0) close(fd);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    return result;
+}
+
+int scaled(int rounds) {
+#ifdef PACKAGE_SANITIZE
+    return rounds / 5 > 0 ? rounds / 5 : 1;
+#else
+    return rounds;
+#endif
+}
+
+std::string show_input(const std::string& input) {
+    const size_t limit = 2000;
+    if (input.size() <= limit) return "input:\n" + input;
+    return "input (first " + std::to_string(limit) + " of " + std::to_string(input.size()) +
+           " bytes):\n" + input.substr(0, limit);
+}
+
+namespace {
+
+std::string describe(const RunResult& r) {
+    std::string s = "exit " + std::to_string(r.exit_code);
+    if (r.signal) s += ", signal " + std::to_string(r.signal);
+    if (r.timed_out) s += ", timed out";
+    if (!r.err.empty()) s += ", stderr:\n" + r.err;
+    return s;
+}
+
+}  // namespace
+
+std::string run_ok(const std::string& program, const std::string& input) {
+    RunResult r = run(program, input);
+    EXPECT_TRUE(r.clean()) << program << ": " << describe(r) << "\n" << show_input(input);
+    return r.out;
+}
+
+void check_cases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        RunResult r = run(c.program, c.input);
+        EXPECT_EQ(r.out, c.expected) << c.program << " on " << show_input(c.input);
+        EXPECT_TRUE(r.clean()) << c.program << ": " << describe(r) << "\n" << show_input(c.input);
+    }
+}
+
+std::optional<std::string> first_difference(const std::vector<std::string>& programs, const std::string& input) {
+    std::vector<RunResult> results;
+    for (const auto& p : programs) {
+        results.push_back(run(p, input));
+        if (!results.back().clean()) return p + " did not finish cleanly: " + describe(results.back()) + "\n" + show_input(input);
+    }
+    for (size_t i = 1; i < programs.size(); i++) {
+        const std::string& a = results[0].out;
+        const std::string& b = results[i].out;
+        if (a == b) continue;
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) at++;
+        size_t line = 1 + std::count(a.begin(), a.begin() + at, '\n');
+        auto around = [&](const std::string& s) {
+            size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
+            from = from == std::string::npos ? 0 : from + 1;
+            size_t to = s.find('\n', at);
+            return s.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        };
+        return programs[0] + " and " + programs[i] + " differ at output line " + std::to_string(line) + ": \"" +
+               around(a) + "\" vs \"" + around(b) + "\"\n" + show_input(input);
+    }
+    return std::nullopt;
+}

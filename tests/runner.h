@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Outcome of one run of a built deliverable.
+struct RunResult {
+    std::string out;        // standard output, exact bytes
+    std::string err;        // standard error, exact bytes
+    int exit_code = -1;     // exit status, or -1 when the process was killed by a signal
+    int signal = 0;         // the terminating signal, or 0
+    bool timed_out = false;  // killed by the runner after the timeout
+
+    bool clean() const { return exit_code == 0 && signal == 0 && !timed_out && err.empty(); }
+};
+
+struct RunOptions {
+    std::vector<std::string> args;  // command-line arguments after the program name
+    std::vector<std::string> env;   // extra NAME=value entries added to the inherited environment
+    std::chrono::milliseconds timeout{60000};
+};
+
+// Full path of a built executable (deliverable or test helper) in the build's bin directory.
+std::string bin_path(const std::string& program);
+
+// Runs a built executable with the given standard input.
+RunResult run(const std::string& program, const std::string& input, const RunOptions& options = {});
+
+// Runs a deliverable that must finish cleanly (exit 0, nothing on standard error) and returns its output.
+// A failed expectation names the program and shows the input.
+std::string run_ok(const std::string& program, const std::string& input);
+
+// One row of a table: the program, its standard input and the exact expected standard output.
+struct Case {
+    std::string program;
+    std::string input;
+    std::string expected;
+};
+
+// Checks every row: exact output bytes, exit status 0 and empty standard error.
+void check_cases(const std::vector<Case>& cases);
+
+// Runs every program on the same input. Returns nothing when all finish cleanly with identical
+// output; otherwise a report of the first difference (against the first program) with the input.
+std::optional<std::string> first_difference(const std::vector<std::string>& programs, const std::string& input);
+
+// Shows a test input in a failure message, cut to a readable length.
+std::string show_input(const std::string& input);
+
+// Number of rounds for a randomised test: all of them in the optimised build, a fifth (at least one)
+// under the sanitizers, where every process start costs several times more.
+int scaled(int rounds);

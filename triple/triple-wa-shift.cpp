@@ -1,0 +1,18 @@
+#include <iostream>
+
+using namespace std;
+
+void solve() {
+    int a, b, c;
+    cin >> a >> b >> c;
+    cout << b << "\n";
+    cout << b - 1 << "\n";
+}
+
+int main() {
+    cin.tie(0);
+    cout.tie(0);
+    ios::sync_with_stdio(false);
+    solve();
+    return 0;
+}
