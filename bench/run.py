@@ -14,8 +14,10 @@ same test, and whether the output equals the first deliverable's on that test.
 import argparse
 import hashlib
 import os
+import signal
 import subprocess
 import sys
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -64,30 +66,30 @@ def make_test(build, problem, kind, name, args):
     return path
 
 
-def measure(command, test, timeout):
-    """Wall seconds, peak RSS in MiB, output digest; None for the time when it timed out."""
+def measure(build, command, test, timeout):
+    """Wall seconds (None on a timeout), peak RSS in MiB, output digest or a failure word."""
+    report = os.path.join(build, "bench", f"measure-{os.getpid()}.report")
+    launcher = os.path.join(build, "bench", "bench-measure")
     with open(test, "rb") as stdin:
         start = time.monotonic()
-        proc = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        proc = subprocess.Popen([launcher, report] + command, stdin=stdin, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
         digest = hashlib.sha1()
-        deadline = start + timeout
-        timed_out = False
-        while True:
-            chunk = proc.stdout.read(1 << 16)
-            if not chunk:
-                break
+        timer = threading.Timer(timeout, lambda: os.killpg(proc.pid, signal.SIGKILL))
+        timer.start()
+        for chunk in iter(lambda: proc.stdout.read(1 << 16), b""):
             digest.update(chunk)
-            if time.monotonic() > deadline:
-                proc.kill()
-                timed_out = True
-                break
-        _, status, usage = os.wait4(proc.pid, 0)
+        proc.wait()
         wall = time.monotonic() - start
-    if timed_out or wall > timeout:
-        return None, usage.ru_maxrss / 1024, "timeout"
+        timer.cancel()
+    if wall >= timeout or proc.returncode != 0:
+        return None, 0.0, "timeout"
+    with open(report) as f:
+        peak_kib, status = map(int, f.read().split())
+    os.remove(report)
     if status != 0:
-        return wall, usage.ru_maxrss / 1024, f"status {status}"
-    return wall, usage.ru_maxrss / 1024, digest.hexdigest()
+        return wall, peak_kib / 1024, f"status {status}"
+    return wall, peak_kib / 1024, digest.hexdigest()
 
 
 def main():
@@ -116,10 +118,10 @@ def main():
                 continue
             mode = "synced" if opts["synced"] else "unsynced"
             if mode not in floors:
-                floors[mode] = measure([baseline, mode], test, 600)[0]
-            wall, peak, digest = measure([os.path.join(args.build, "bin", deliverable)], test, opts["timeout"])
+                floors[mode] = measure(args.build, [baseline, mode], test, 600)[0]
+            wall, peak, digest = measure(args.build, [os.path.join(args.build, "bin", deliverable)], test, opts["timeout"])
             if wall is None:
-                print(f"{name:<22} {deliverable:<26} {'>' + str(int(opts['timeout'])):>8} {peak:9.1f} {'':>8}  timeout")
+                print(f"{name:<22} {deliverable:<26} {'>' + str(int(opts['timeout'])):>8} {'':>9} {'':>8}  timeout")
                 continue
             if first_digest is None and len(digest) == 40:
                 first_digest = digest
