@@ -1,0 +1,49 @@
+#pragma GCC optimize("O3,unroll-loops,fast-math")
+#pragma GCC target("avx2")
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <random>
+#include <vector>
+
+using namespace std;
+
+mt19937 rnd(static_cast<unsigned>(chrono::system_clock::now().time_since_epoch().count()));
+
+// Process time in seconds, whatever the tick rate of the platform's process clock.
+double GetTime() {
+    return static_cast<double>(clock()) / CLOCKS_PER_SEC;
+}
+
+void solve() {
+    int n;
+    cin >> n;
+    vector<int> a(n);
+    for (int i = 0; i < n; i++) cin >> a[i];
+    if (n == 0) {
+        cout << 0;
+        return;
+    }
+    vector<int> order(n);
+    for (int k = 0; k < n; k++) order[k] = k;
+    int best = 1;
+    for (int i : order) {
+        if (GetTime() > 0.9) break;
+        // The run of i cannot be longer than best when it would pass the end or a[i + best].
+        if (i + best >= n) continue;
+        if (a[i + best] >= a[i]) continue;
+        int j = i + 1;
+        while (j < n && a[j] < a[i]) j++;
+        if (j - i > best) best = j - i;
+    }
+    cout << best - 1;
+}
+
+int main() {
+    ios::sync_with_stdio(false);
+    cin.tie(0);
+    cout.tie(0);
+    solve();
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <vector>
+
+using namespace std;
+
+mt19937 rnd(static_cast<unsigned>(chrono::system_clock::now().time_since_epoch().count()));
+
+void solve() {
+    int n;
+    cin >> n;
+    vector<int> a(n);
+    for (int i = 0; i < n; i++) cin >> a[i];
+    if (n == 0) {
+        cout << 0;
+        return;
+    }
+    int best = 1;
+    for (int i = 0; i + 1 < n; i++) {
+        int j = i + 1;
+        while (j < n && a[j] < a[i]) j++;
+        if (j - i > best) best = j - i;
+    }
+    cout << best - 1;
+}
+
+int main() {
+    ios::sync_with_stdio(false);
+    cin.tie(0);
+    cout.tie(0);
+    solve();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <vector>
+
+using namespace std;
+
+mt19937 rnd(static_cast<unsigned>(chrono::system_clock::now().time_since_epoch().count()));
+
+void solve() {
+    int n;
+    cin >> n;
+    vector<int> a(n);
+    for (int i = 0; i < n; i++) cin >> a[i];
+    if (n <= 1) {
+        cout << 0;
+        return;
+    }
+    int m = 0;
+    while (m + 1 < n && a[m + 1] < a[0]) m++;
+    cout << m;
+}
+
+int main() {
+    ios::sync_with_stdio(false);
+    cin.tie(0);
+    cout.tie(0);
+    solve();
+    return 0;
+}
