@@ -50,6 +50,9 @@ pid_t spawn(const std::string& path, const RunOptions& options, int in, int out,
 }  // namespace
 
 RunResult run(const std::string& program, const std::string& input, const RunOptions& options) {
+    // A program may exit without reading all of its input; writing on must not kill the test.
+    static const bool sigpipe_ignored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)sigpipe_ignored;
     const std::string path = bin_path(program);
     int in[2], out[2], err[2];
     make_pipe(in);

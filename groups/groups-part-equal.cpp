@@ -1,0 +1,56 @@
+#include <iostream>
+#include <vector>
+
+using namespace std;
+
+// m copies of the largest count can go far beyond the true sum of pairs: the gain term and the value
+// wrap in two's complement instead of overflowing.
+long long wrap_mul(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
+}
+
+long long wrap_sub(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
+}
+
+long long C2(long long x) {
+    return x * (x - 1) / 2;
+}
+
+// Separated pairs of x items in k even groups: pairs of groups, each pair contributing the product
+// of the two group sizes.
+long long count(long long x, long long k) {
+    long long q = x / k, r = x % k;
+    return C2(k - r) * q * q + C2(r) * (q + 1) * (q + 1) + ((k - r) * q) * (r * (q + 1));
+}
+
+void solve() {
+    int m;
+    long long b, c;
+    cin >> m >> b >> c;
+    vector<long long> a(m, 0);
+    long long M = 0;
+    for (int i = 0; i < m; i++) {
+        cin >> a[i];
+        if (a[i] >= M) M = a[i];
+    }
+    if (M == 0) {
+        cout << -1000000010LL << "\n";
+        return;
+    }
+    long long best = -1000000010, cost = 0;
+    for (long long k = 1; k <= M; k++) {
+        long long v = wrap_sub(wrap_mul(b, wrap_mul(count(M, k), m)), cost);
+        if (v > best) best = v;
+        cost += c;
+    }
+    cout << best << "\n";
+}
+
+int main() {
+    cin.tie(0);
+    cout.tie(0);
+    ios::sync_with_stdio(false);
+    solve();
+    return 0;
+}
