@@ -4,7 +4,7 @@
     python3 bench/run.py PROBLEM [DELIVERABLE ...] [--build DIR] [--only TEST ...]
 
 bench/problems/PROBLEM.txt lists the tests and the deliverables run by default:
-    test NAME ARGS...      a test written by bench-make-PROBLEM ARGS... (cached in DIR/bench/tests)
+    test NAME ARGS...      a test written by bench-make-PROBLEM ARGS... (cached in DIR/bench/tests by its arguments)
     text NAME TOKENS...    a small test given inline
     run DELIVERABLE [synced] [tests=NAME,NAME] [timeout=SECONDS]
 'synced' marks a deliverable that keeps the C stdio synchronisation, so its baseline does too.
@@ -53,7 +53,8 @@ def parse_config(problem):
 def make_test(build, problem, kind, name, args):
     folder = os.path.join(build, "bench", "tests")
     os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, f"{problem}-{name}.txt")
+    key = hashlib.sha1(" ".join([kind] + args).encode()).hexdigest()[:10]
+    path = os.path.join(folder, f"{problem}-{name}-{key}.txt")
     if kind == "text":
         with open(path, "w") as f:
             f.write(" ".join(args) + "\n")
