@@ -10,3 +10,15 @@ function(add_deliverable name)
         ${ARGN})
     add_dependencies(deliverables ${name})
 endfunction()
+
+# Generators also include "testlib.h": the package's own header by default, or a real testlib from the
+# directory given with -DPACKAGE_TESTLIB_DIR=<dir holding testlib.h>.
+set(PACKAGE_TESTLIB_DIR "${CMAKE_SOURCE_DIR}/testlib" CACHE PATH "Directory with the testlib.h the generators use")
+if(NOT EXISTS "${PACKAGE_TESTLIB_DIR}/testlib.h")
+    message(FATAL_ERROR "PACKAGE_TESTLIB_DIR=${PACKAGE_TESTLIB_DIR} holds no testlib.h")
+endif()
+
+function(add_generator name)
+    add_deliverable(${name} ${ARGN})
+    target_include_directories(${name} PRIVATE ${PACKAGE_TESTLIB_DIR})
+endfunction()

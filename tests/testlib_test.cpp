@@ -1,0 +1,143 @@
+// The testlib header the generators are built with, through testlib-probe: its random source must
+// give the real library's values, its options and failures must read and look the same.
+#include <gtest/gtest.h>
+
+#include "runner.h"
+
+namespace {
+
+RunResult probe(const std::vector<std::string>& args, const std::string& commands, int version = 1) {
+    RunOptions options;
+    options.args = args;
+    return run("testlib-probe", std::to_string(version) + "\n" + commands, options);
+}
+
+// Values of the real library: the draws right after registerGen(argc, argv, 1) for these arguments.
+struct Vector {
+    std::vector<std::string> args;
+    std::string expected;
+};
+
+const std::string draws =
+    "next 0 1 6\nnext 0 8 4\nnext 1 2 3\nnext 0 0 2\nnext 0 1000000000 3\nnext -5 5 3\n"
+    "next -2147483648 2147483647 2\nnext 0 2147483646 2\nnext 3 3 1\nnext 0 7 2\n";
+
+const std::vector<Vector> vectors = {
+    {{},
+     "1 0 1 0 1 0\n6 8 6 3\n1 1 2\n0 0\n160714711 336869678 545923679\n-1 -3 -4\n"
+     "-582253774 -332166587\n2040632961 447352573\n3\n3 7\n"},
+    {{"n=3", "c=2"},
+     "0 1 0 1 0 1\n3 7 8 3\n2 2 1\n0 0\n558598843 398024251 512888483\n1 0 -4\n"
+     "414711357 -1092016614\n659407984 1721253998\n3\n2 6\n"},
+    {{"n=10", "q=5", "cnt_min=2", "cnt_max=4"},
+     "0 0 1 0 0 0\n8 4 5 5\n2 1 1\n0 0\n626520548 186157749 911157372\n-3 -3 4\n"
+     "-681399183 848597583\n1160511623 1576014845\n3\n7 2\n"},
+    {{"n=10", "cnt_min=2", "q=5", "cnt_max=4"},
+     "1 0 0 0 1 1\n0 0 4 2\n1 1 2\n0 0\n738372533 238251868 581716126\n0 0 0\n"
+     "381746971 2029220608\n1901822937 560890671\n3\n5 7\n"},
+    {{"-q", "5", "-c", "10", "-fa", "2", "-fb", "0"},
+     "1 0 1 1 0 1\n3 8 0 2\n2 1 1\n0 0\n920727495 658567434 804400037\n0 -4 5\n"
+     "1474253894 1720141588\n1988935036 615051623\n3\n2 0\n"},
+    {{"x=\xC3\xA9"},
+     "1 1 1 0 1 1\n1 7 7 8\n2 2 1\n0 0\n411211215 876821534 153278784\n-2 3 -4\n"
+     "-1828971896 -631661317\n1104894845 30810753\n3\n7 3\n"},
+};
+
+TEST(Testlib, DrawsMatchTheRealLibrary) {
+    for (const auto& v : vectors) {
+        RunResult r = probe(v.args, draws);
+        EXPECT_EQ(r.out, v.expected) << "arguments: " << ::testing::PrintToString(v.args);
+        EXPECT_TRUE(r.clean()) << r.err;
+    }
+}
+
+// The seed takes in every argument, also one no option reads, and their order.
+TEST(Testlib, SeedDependsOnEveryArgumentAndOrder) {
+    const std::string first = probe({"n=3", "c=2"}, "next 0 1000000000 4\n").out;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"c=2", "n=3"}, {"n=3", "c=2", "x"}, {"n=3c=2"}, {"n=3", "c=3"}, {"n=3", "", "c=2"}})
+        EXPECT_NE(probe(args, "next 0 1000000000 4\n").out, first) << ::testing::PrintToString(args);
+    EXPECT_EQ(probe({"n=3", "c=2"}, "next 0 1000000000 4\n").out, first);
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    std::string key;
+    std::string expected;  // the value line, or the failure message
+};
+
+TEST(Testlib, OptionForms) {
+    const std::vector<OptionCase> cases = {
+        {{"-q", "5", "-c", "10"}, "c", "10"},
+        {{"-q=5", "--c=10"}, "q", "5"},
+        {{"-q=5", "--c=10"}, "c", "10"},
+        {{"-q5", "-c", "1e3"}, "q", "5"},
+        {{"-q5", "-c", "1e3"}, "c", "1000"},
+        {{"--fa", "-5"}, "fa", "-5"},                   // -5 is a value, not a key
+        {{"-fa", "-2147483648"}, "fa", "-2147483648"},  // the smallest int
+        {{"-q", "3", "-q", "7"}, "q", "7"},             // the later one wins
+        {{"-q=1=2", "-x", "1"}, "q", "FAIL Opts: expected integer but '1=2' found"},
+        {{"-q", "-c", "4"}, "c", "4"},  // -q takes no key as its value
+        {{"-q", "-c", "4"}, "q", "FAIL Opts: expected integer but 'true' found"},
+        {{"5", "-q", "=7", "-7"}, "q", "FAIL Opts: expected integer but '=7' found"},
+        {{"-q", "5"}, "c", "FAIL Opts: unknown key 'c'"},
+        {{"q=5", "c=4"}, "q", "FAIL Opts: unknown key 'q'"},
+        {{"-5", "-q", "2"}, "q", "2"},
+        {{"-q", "x"}, "q", "FAIL Opts: expected integer but 'x' found"},
+        {{"-q", "+5"}, "q", "FAIL Opts: expected integer but '+5' found"},
+        {{"-q", " 5"}, "q", "FAIL Opts: expected integer but ' 5' found"},
+        {{"-q", "2.5"}, "q", "FAIL Opts: expected integer but '2.5' found"},
+        {{"-q="}, "q", "FAIL Opts: expected integer but '' found"},
+        {{"-q", "-"}, "q", "FAIL Opts: expected integer but '-' found"},
+        {{"-q", "2147483647"}, "q", "2147483647"},
+        {{"-q", "2147483648"}, "q", "FAIL Opts: integer overflow: expected integer but '2147483648' found"},
+        {{"-q", "99999999999"}, "q", "FAIL Opts: integer overflow: expected integer but '99999999999' found"},
+        {{"-q", "-2147483649"}, "q", "FAIL Opts: integer overflow: expected integer but '-2147483649' found"},
+        {{"-q", "3e9"}, "q", "FAIL Opts: integer overflow: expected integer but '3e9' found"},
+        {{"-q", "0e99"}, "q", "0"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = probe(c.args, "opt " + c.key + "\n");
+        std::string context = ::testing::PrintToString(c.args) + " key " + c.key;
+        if (c.expected.rfind("FAIL ", 0) == 0) {
+            EXPECT_EQ(r.err, c.expected + "\n") << context;
+            EXPECT_EQ(r.exit_code, 3) << context;
+            EXPECT_EQ(r.out, "") << context;
+        } else {
+            EXPECT_EQ(r.out, c.expected + "\n") << context;
+            EXPECT_TRUE(r.clean()) << context << ": " << r.err;
+        }
+    }
+}
+
+// A failure keeps what was written, adds "FAIL <message>" on standard error and exits with 3.
+TEST(Testlib, FailurePath) {
+    struct Row {
+        std::string commands;
+        int version;
+        std::string out, err;
+    };
+    const std::vector<Row> rows = {
+        {"line 1 4\nensure 1 ok\nensure 0 check\nline 1 5\n", 1, "4\n", "FAIL check failed (0)\n"},
+        {"next 0 9 1\nnext 5 4 1\nline 1 5\n", 1, "1\n",
+         "FAIL random_t::next(long long n): n must be positive\n"},
+        {"next 2147483647 -2147483648 1\n", 1, "", "FAIL random_t::next(long long n): n must be positive\n"},
+        {"line 1 1\n", 2, "", "FAIL Random generator version is expected to be 0 or 1.\n"},
+        {"line 1 1\n", -1, "", "FAIL Random generator version is expected to be 0 or 1.\n"},
+    };
+    for (const auto& row : rows) {
+        RunResult r = probe({}, row.commands, row.version);
+        EXPECT_EQ(r.out, row.out) << row.commands;
+        EXPECT_EQ(r.err, row.err) << row.commands;
+        EXPECT_EQ(r.exit_code, 3) << row.commands;
+    }
+}
+
+TEST(Testlib, PrintlnSeparatesByOneBlank) {
+    RunResult r =
+        probe({}, "line 1 -7\nline 2 1 2\nline 7 1 2 3 4 5 6 -9000000000\nvec 0\nvec 1 5\nvec 3 0 -1 2\n");
+    EXPECT_EQ(r.out, "-7\n1 2\n1 2 3 4 5 6 -9000000000\n\n5\n0 -1 2\n");
+    EXPECT_TRUE(r.clean()) << r.err;
+}
+
+}  // namespace
