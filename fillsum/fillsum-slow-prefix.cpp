@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cassert>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+using namespace std;
+
+#define fi first
+#define se second
+
+const int MOD = 1000000007;
+
+int C;
+
+int add(int a, int b) {
+    int s = a + b;
+    return s > MOD - 1 ? s - MOD : s;
+}
+
+int sub(int a, int b) {
+    int d = a - b;
+    return d < 0 ? d + MOD : d;
+}
+
+int mul(int a, int b) {
+    return (long long)a * b % MOD;
+}
+
+int range_size(const pair<int, int>& r) {
+    return max(0, r.se - r.fi + 1);
+}
+
+// The values allowed at position i: its own value, or those between its known neighbours.
+pair<int, int> count_boundries(const vector<int>& v, int i) {
+    int lo = 0, hi = C;
+    if (v[i] != -1) lo = hi = v[i];
+    if (i > 0 && v[i - 1] != -1) lo = max(lo, v[i - 1]);
+    if (i + 1 < (int)v.size() && v[i + 1] != -1) hi = min(hi, v[i + 1]);
+    return {lo, hi};
+}
+
+// Sum of |x - y| over all ordered pairs of k + 1 consecutive values: (n - 1) n (n + 1) / 3.
+int count_formula(int k) {
+    int n = k + 1;
+    assert(n >= 1);
+    if (n % 3 == 0) {
+        return mul(sub(mul(n, n), 1), n / 3);
+    }
+    return mul(((long long)n * n - 1) / 3 % MOD, n);
+}
+
+// Sum of the integers a .. b.
+int count_formula2(int a, int b) {
+    return (long long)(a + b) * (b - a + 1) / 2 % MOD;
+}
+
+// Sum of |u - w| over u in x, w in y, for two ranges that are equal or disjoint.
+int count_sum_abs_segments_pair(const pair<int, int>& x, const pair<int, int>& y) {
+    if (x.fi == y.fi && x.se == y.se) return count_formula(y.se - x.fi);
+    int size_x = x.se - x.fi + 1, size_y = y.se - y.fi + 1;
+    int sum_x = count_formula2(x.fi, x.se), sum_y = count_formula2(y.fi, y.se);
+    if (x.se < y.fi) return sub(mul(size_x, sum_y), mul(size_y, sum_x));
+    if (x.fi > y.se) return sub(mul(size_y, sum_x), mul(size_x, sum_y));
+    assert((x.fi == y.fi && x.se == y.se) || (x.se < y.fi) || (x.fi > y.se));
+    return 0;
+}
+
+// Splits both ranges at their intersection so that every pair of segments is equal or disjoint.
+int count_sum_abs(const pair<int, int>& A, const pair<int, int>& B) {
+    if (A.fi > A.se || B.fi > B.se) return 0;
+    pair<int, int> I = {max(A.fi, B.fi), min(A.se, B.se)};
+    vector<pair<int, int>> segments_a, segments_b;
+    if (I.fi > I.se) {
+        segments_a.push_back(A);
+        segments_b.push_back(B);
+    } else {
+        segments_a.push_back(I);
+        segments_b.push_back(I);
+        if (A.fi < I.fi) segments_a.push_back({A.fi, I.fi - 1});
+        if (B.fi < I.fi) segments_b.push_back({B.fi, I.fi - 1});
+        if (A.se > I.se) segments_a.push_back({I.se + 1, A.se});
+        if (B.se > I.se) segments_b.push_back({I.se + 1, B.se});
+    }
+    int sum = 0;
+    for (const auto& x : segments_a)
+        for (const auto& y : segments_b) sum = add(sum, count_sum_abs_segments_pair(x, y));
+    return sum;
+}
+
+// Weight of position i: the product of the range sizes before it times the product of those after it.
+int solve_for_fixed_arrays(const vector<int>& a, const vector<int>& b) {
+    int n = a.size();
+    vector<pair<int, int>> ra(n), rb(n);
+    for (int i = 0; i < n; i++) {
+        ra[i] = count_boundries(a, i);
+        rb[i] = count_boundries(b, i);
+    }
+    vector<int> pref(n, 1), suf(n, 1);
+    for (int i = 1; i < n; i++) pref[i] = mul(mul(range_size(ra[i - 1]), pref[i - 1]), range_size(rb[i - 1]));
+    for (int i = n - 2; i >= 0; i--)
+        suf[i] = mul(mul(range_size(ra[i + 1]), suf[i + 1]), range_size(rb[i + 1]));
+    int answer = 0;
+    for (int i = 0; i < n; i++) {
+        int w = mul(suf[i], pref[i]);
+        answer = add(answer, mul(count_sum_abs(count_boundries(a, i), count_boundries(b, i)), w));
+    }
+    return answer;
+}
+
+void solve() {
+    int n, q;
+    cin >> n >> C >> q;
+    vector<int> a(n);
+    for (int i = 0; i < n; i++) cin >> a[i];
+    vector<int> b(n);
+    for (int i = 0; i < n; i++) cin >> b[i];
+    cout << solve_for_fixed_arrays(a, b) << "\n";
+    while (q != 0) {
+        q--;
+        int t, pos, x;
+        cin >> t >> pos >> x;
+        // A position outside the arrays changes nothing.
+        if (pos >= 1 && pos <= n) {
+            if (t == 1) {
+                a[pos - 1] = x;
+            } else {
+                b[pos - 1] = x;
+            }
+        }
+        cout << solve_for_fixed_arrays(a, b) << "\n";
+    }
+}
+
+int main() {
+    cin.tie(0);
+    cout.tie(0);
+    ios::sync_with_stdio(false);
+    solve();
+    return 0;
+}
