@@ -1,5 +1,4 @@
 #pragma GCC optimize("O3,unroll-loops,fast-math")
-#pragma GCC target("avx2")
 
 #include <chrono>
 #include <ctime>
