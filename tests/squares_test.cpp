@@ -169,6 +169,17 @@ TEST(Squares, AlternativesReadValuesIn64Bits) {
     check_cases(cases);
 }
 
+// x = -2147483648 is a valid addition for the alternative solutions: a[1] + x meets a[2] (a split at the
+// range's right end, which must leave a zero difference there), the next query merges at that border.
+TEST(Squares, AlternativesTakeMostNegativeAddition) {
+    std::vector<Case> cases;
+    for (const std::string p :
+         {"squares-incremental", "squares-rebuild", "squares-rebuild-closed", "squares-allpairs"})
+        cases.push_back({p, "3 2 3\n0 0 -2147483648\n5 6\n1 1 2 -2147483648\n1 3 3 1\n1 1 3 -2147483648\n",
+                         "7\n6\n7\n7\n"});
+    check_cases(cases);
+}
+
 // Both arrays of the largest length without equal neighbours, then a split near the front of a
 // (a[1] becomes a[0]), a whole-array addition to b, and the split undone.
 TEST(Squares, LargestArraysWithoutEqualNeighbours) {
