@@ -3,8 +3,8 @@
 // or interleaved with full replays on the second array whenever the first one meets a new state.
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>

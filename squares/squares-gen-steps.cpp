@@ -2,6 +2,7 @@
 // pairs, initially and after every query. Each array is modelled by its neighbour differences; a
 // query is a random move of one model, written as the range addition that performs it.
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <string>
 #include <tuple>

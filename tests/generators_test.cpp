@@ -182,6 +182,76 @@ TEST(Generators, ExhaustiveSizesAndCircuits) {
     EXPECT_EQ(exhaustive(2, 3, -1), exhaustive(2, 3, 2));
 }
 
+// The walk as plain recursion: the edges out of a state taken in the order l, r, then x ascending
+// (0 skipped), each recorded once the walk behind it has finished. The generator must give the same
+// circuit, so also the same choice among the many Euler circuits of the graph.
+class RecursiveWalk {
+   public:
+    RecursiveWalk(int n, int c) : n(n), c(c) {
+        std::vector<int> cur(n, 1);
+        for (bool more = true; more;) {
+            states.push_back(cur);
+            int i = 0;
+            while (i < n && cur[i] == c) cur[i++] = 1;
+            if (i == n)
+                more = false;
+            else
+                cur[i]++;
+        }
+        for (int k = int(states.size()) - 1; k >= 0; k--) index[states[k]] = k;
+        used.assign(states.size(), std::vector<char>(n * (n + 1) / 2 * (2 * c - 1)));
+        walk(0);
+        std::reverse(circuit.begin(), circuit.end());
+    }
+
+    // The test for t = 1.
+    std::string plain() const {
+        std::string ones;
+        for (int i = 0; i < n; i++) ones += i ? " 1" : "1";
+        std::string text = join({n, n, (long long)circuit.size()}) + "\n" + ones + "\n" + ones + "\n";
+        for (const auto& [l, r, x] : circuit) text += join({1, l + 1, r, x}) + "\n";
+        return text;
+    }
+
+   private:
+    static std::string join(const std::vector<long long>& v) {
+        std::string s;
+        for (size_t i = 0; i < v.size(); i++) s += (i ? " " : "") + std::to_string(v[i]);
+        return s;
+    }
+
+    void walk(int v) {
+        int e = 0;
+        for (int l = 0; l < n; l++)
+            for (int r = l + 1; r <= n; r++) {
+                auto [mn, mx] = std::minmax_element(states[v].begin() + l, states[v].begin() + r);
+                for (int x = 1 - *mn; x <= c - *mx; x++) {
+                    if (x == 0) continue;
+                    int k = e++;
+                    if (used[v][k]) continue;
+                    used[v][k] = 1;
+                    std::vector<int> w = states[v];
+                    for (int i = l; i < r; i++) w[i] += x;
+                    walk(index.at(w));
+                    circuit.push_back({l, r, x});
+                }
+            }
+    }
+
+    int n, c;
+    std::vector<std::vector<int>> states;
+    std::map<std::vector<int>, int> index;
+    std::vector<std::vector<char>> used;
+    std::vector<std::array<int, 3>> circuit;
+};
+
+TEST(Generators, ExhaustiveTakesTheRecursiveWalksCircuit) {
+    for (auto [n, c] : std::vector<std::pair<int, int>>{{1, 5}, {2, 4}, {3, 3}, {2, 5}, {3, 4}, {5, 2}}) {
+        SCOPED_TRACE("n=" + std::to_string(n) + " c=" + std::to_string(c));
+        EXPECT_TRUE(exhaustive(n, c, 1) == RecursiveWalk(n, c).plain()) << "another circuit";
+    }
+}
+
 // A circuit of 143412 edges: a walk that nests one level per edge must not run out of stack. The edge
 // count is summed straight from the graph: c - 1 - (max - min) edges per state and segment.
 TEST(Generators, ExhaustiveLargeCircuit) {
@@ -384,6 +454,14 @@ TEST(Generators, StepsDrawsDependOnArguments) {
     EXPECT_NE(other, first);
     check_steps(parse_squares(other), 20, 50, 3, 8, 2);
     EXPECT_NE(gen_ok("squares-gen-steps", {"n=20", "q=50", "cnt_min=3", "cnt_max=8", "unused"}), first);
+}
+
+// One complete test, byte for byte: moves of all three kinds, on both arrays.
+TEST(Generators, StepsExactTest) {
+    EXPECT_EQ(gen_ok("squares-gen-steps", {"n=8", "q=16", "cnt_min=1", "cnt_max=6"}),
+              "8 8 16\n4 3 3 2 1 2 2 2\n2 1 1 2 1 1 2 2\n2 3 7 -1\n1 4 6 1\n2 6 7 1\n1 5 5 -1\n1 2 6 1\n"
+              "2 5 7 1\n1 4 4 -2\n2 2 6 1\n1 6 7 -2\n2 3 4 1\n1 4 7 -1\n2 3 6 1\n1 2 6 -2\n2 6 6 1\n"
+              "1 2 3 -1\n1 2 4 3\n");
 }
 
 // testlib's random source for an argument list: the k-th call of next() gives the k-th draw a

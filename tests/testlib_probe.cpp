@@ -5,12 +5,16 @@
 //   ensure COND WORD     ensuref(COND != 0, "%s failed (%d)", WORD, COND)
 //   line K V1 .. VK      println of the K values (1 <= K <= 7)
 //   vec K V1 .. VK       println of a vector of the K values
+//   abort                std::abort(): only what was flushed reaches standard output
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "testlib.h"
 
 int main(int argc, char* argv[]) {
+    // Reading a command must not flush standard output: only println's own flush may.
+    std::cin.tie(nullptr);
     int version;
     std::cin >> version;
     registerGen(argc, argv, version);
@@ -31,6 +35,8 @@ int main(int argc, char* argv[]) {
             std::string word;
             std::cin >> cond >> word;
             ensuref(cond != 0, "%s failed (%d)", word.c_str(), cond);
+        } else if (command == "abort") {
+            std::abort();
         } else if (command == "line" || command == "vec") {
             int k;
             std::cin >> k;

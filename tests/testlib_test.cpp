@@ -2,6 +2,8 @@
 // give the real library's values, its options and failures must read and look the same.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "runner.h"
 
 namespace {
@@ -124,6 +126,7 @@ TEST(Testlib, FailurePath) {
         {"next 2147483647 -2147483648 1\n", 1, "", "FAIL random_t::next(long long n): n must be positive\n"},
         {"line 1 1\n", 2, "", "FAIL Random generator version is expected to be 0 or 1.\n"},
         {"line 1 1\n", -1, "", "FAIL Random generator version is expected to be 0 or 1.\n"},
+        {"line 1 1\n", 0, "", "FAIL Random generator version 0 is not supported by this header; use 1.\n"},
     };
     for (const auto& row : rows) {
         RunResult r = probe({}, row.commands, row.version);
@@ -138,6 +141,14 @@ TEST(Testlib, PrintlnSeparatesByOneBlank) {
         probe({}, "line 1 -7\nline 2 1 2\nline 7 1 2 3 4 5 6 -9000000000\nvec 0\nvec 1 5\nvec 3 0 -1 2\n");
     EXPECT_EQ(r.out, "-7\n1 2\n1 2 3 4 5 6 -9000000000\n\n5\n0 -1 2\n");
     EXPECT_TRUE(r.clean()) << r.err;
+}
+
+// Every println flushes its line: output written before an abnormal end (no exit handlers, no
+// flush of buffers) is all there.
+TEST(Testlib, PrintlnFlushesEveryLine) {
+    RunResult r = probe({}, "line 3 1 2 3\nvec 2 4 5\nvec 0\nline 1 6\nabort\nline 1 7\n");
+    EXPECT_EQ(r.out, "1 2 3\n4 5\n\n6\n");
+    EXPECT_EQ(r.signal, SIGABRT);
 }
 
 }  // namespace
