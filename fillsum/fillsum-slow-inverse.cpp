@@ -13,13 +13,23 @@ const int MOD = 1000000007;
 
 int C;
 
+// Sums and differences of ints wrap around in 32 bits (two's complement): with C beyond 2^30 the sum of two
+// values, and with C = 2^31 - 1 the size of the full range, leave the int range.
+int add32(int a, int b) {
+    return (int)((unsigned)a + (unsigned)b);
+}
+
+int sub32(int a, int b) {
+    return (int)((unsigned)a - (unsigned)b);
+}
+
 int add(int a, int b) {
-    int s = a + b;
+    int s = add32(a, b);
     return s > MOD - 1 ? s - MOD : s;
 }
 
 int sub(int a, int b) {
-    int d = a - b;
+    int d = sub32(a, b);
     return d < 0 ? d + MOD : d;
 }
 
@@ -59,7 +69,7 @@ struct SetProduct {
 };
 
 int range_size(const pair<int, int>& r) {
-    return max(0, r.se - r.fi + 1);
+    return max(0, add32(sub32(r.se, r.fi), 1));
 }
 
 // The values allowed at position i: its own value, or those between its known neighbours.
@@ -73,7 +83,7 @@ pair<int, int> count_boundries(const vector<int>& v, int i) {
 
 // Sum of |x - y| over all ordered pairs of k + 1 consecutive values: (n - 1) n (n + 1) / 3.
 int count_formula(int k) {
-    int n = k + 1;
+    int n = add32(k, 1);
     assert(n >= 1);
     if (n % 3 == 0) {
         return mul(sub(mul(n, n), 1), n / 3);
@@ -83,13 +93,13 @@ int count_formula(int k) {
 
 // Sum of the integers a .. b.
 int count_formula2(int a, int b) {
-    return (long long)(a + b) * (b - a + 1) / 2 % MOD;
+    return (long long)add32(a, b) * add32(sub32(b, a), 1) / 2 % MOD;
 }
 
 // Sum of |u - w| over u in x, w in y, for two ranges that are equal or disjoint.
 int count_sum_abs_segments_pair(const pair<int, int>& x, const pair<int, int>& y) {
-    if (x.fi == y.fi && x.se == y.se) return count_formula(y.se - x.fi);
-    int size_x = x.se - x.fi + 1, size_y = y.se - y.fi + 1;
+    if (x.fi == y.fi && x.se == y.se) return count_formula(sub32(y.se, x.fi));
+    int size_x = add32(sub32(x.se, x.fi), 1), size_y = add32(sub32(y.se, y.fi), 1);
     int sum_x = count_formula2(x.fi, x.se), sum_y = count_formula2(y.fi, y.se);
     if (x.se < y.fi) return sub(mul(size_x, sum_y), mul(size_y, sum_x));
     if (x.fi > y.se) return sub(mul(size_y, sum_x), mul(size_x, sum_y));
@@ -120,7 +130,7 @@ int count_sum_abs(const pair<int, int>& A, const pair<int, int>& B) {
 }
 
 int raw_size(const pair<int, int>& r) {
-    return r.se - r.fi + 1;
+    return add32(sub32(r.se, r.fi), 1);
 }
 
 // Weight of position i: the product of all sizes with the position's own two taken out.

@@ -13,13 +13,23 @@ const int MOD = 1000000007;
 
 int C;
 
+// Sums and differences of ints wrap around in 32 bits (two's complement): with C = 2^31 - 1 the size of the
+// full range leaves the int range.
+int add32(int a, int b) {
+    return (int)((unsigned)a + (unsigned)b);
+}
+
+int sub32(int a, int b) {
+    return (int)((unsigned)a - (unsigned)b);
+}
+
 int add(int a, int b) {
-    int s = a + b;
+    int s = add32(a, b);
     return s > MOD - 1 ? s - MOD : s;
 }
 
 int sub(int a, int b) {
-    int d = a - b;
+    int d = sub32(a, b);
     return d < 0 ? d + MOD : d;
 }
 
@@ -28,7 +38,7 @@ int mul(int a, int b) {
 }
 
 int range_size(const pair<int, int>& r) {
-    return max(0, r.se - r.fi + 1);
+    return max(0, add32(sub32(r.se, r.fi), 1));
 }
 
 // The values allowed at position i: its own value, or those between its known neighbours.
@@ -58,8 +68,9 @@ int solve_for_fixed_arrays(const vector<int>& a, const vector<int>& b) {
     for (int i = 0; i < n; i++) {
         int w = weight(a, b, i);
         pair<int, int> ra = count_boundries(a, i), rb = count_boundries(b, i);
-        for (int x = ra.fi; x <= ra.se; x++)
-            for (int y = rb.fi; y <= rb.se; y++) answer = add(answer, mul(abs(x - y), w));
+        // 64-bit counters: a range may end at the largest int.
+        for (long long x = ra.fi; x <= ra.se; x++)
+            for (long long y = rb.fi; y <= rb.se; y++) answer = add(answer, mul((int)abs(x - y), w));
     }
     return answer;
 }

@@ -245,6 +245,53 @@ TEST(FillsumRef, SingleEntryWithLargeValues) {
     }
 }
 
+long long residue(const std::string& line) {
+    return (std::stoll(line) % MOD + MOD) % MOD;
+}
+
+// Beyond 2^30 the sum of two values leaves the int range and wraps around, so the lines are no longer the
+// quantity (nor always in [0, p)); every program still finishes cleanly, and the recomputing programs agree
+// with the reference modulo p.
+TEST(FillsumRef, ValuesBeyondTwoToThe30WrapAround) {
+    std::mt19937 rng(13);
+    const std::vector<std::string> wrong = {"fillsum-wa-range", "fillsum-wa-zero", "fillsum-wa-factor",
+                                            "fillsum-wa-formula"};
+    Shape shape{8, 2147483646, 8};
+    for (int round = 0; round < scaled(40); round++) {
+        Input test = random_test(rng, shape);
+        if (test.C < (1 << 30)) {
+            round--;
+            continue;
+        }
+        std::string input = text(test);
+        auto ref = lines(run_ok(REF, input));
+        ASSERT_EQ(ref.size(), test.queries.size() + 1) << show_input(input);
+        for (const auto& program : RECOMPUTING_BY_FORMULA) {
+            auto got = lines(run_ok(program, input));
+            ASSERT_EQ(got.size(), ref.size()) << program << "\n" << show_input(input);
+            for (size_t k = 0; k < ref.size(); k++)
+                EXPECT_EQ(residue(got[k]), residue(ref[k])) << program << " line " << k + 1 << "\n"
+                                                            << show_input(input);
+        }
+        for (const auto& program : wrong) run_ok(program, input);
+    }
+}
+
+// C = 2^31 - 1: the range [0, C] has 2^31 values, so its int size wraps to a negative number and the range
+// counts as empty; a range that ends at C is still walked to its end by the loop over values.
+TEST(FillsumRef, RangesEndingAtTheLargestInt) {
+    const std::string full = "1 2147483647 0\n-1\n5\n";
+    check_cases(
+        {{REF, full, "0\n"}, {"fillsum-wa-factor", full, "0\n"}, {"fillsum-wa-formula", full, "0\n"}});
+    // With one position its weight is the empty product, so these print its term alone.
+    auto diff = first_difference(
+        {"fillsum-wa-zero", "fillsum-slow-prefix", "fillsum-slow-inverse", "fillsum-slow-square"}, full);
+    EXPECT_FALSE(diff) << *diff;
+    // a_2 ranges over the last 8 ints: 8 * 7 + (7 + 6 + ... + 0), then 8 * 4 + 28.
+    check_cases({{"fillsum-slow-values",
+                  "2 2147483647 1\n2147483640 -1\n2147483647 2147483647\n2 1 2147483644\n", "84\n60\n"}});
+}
+
 struct VariantRow {
     std::string input;
     std::string ref, range, zero, factor, formula;
@@ -259,6 +306,9 @@ const std::vector<VariantRow> variant_rows = {
     {"1 1 0\n-1\n-1\n", "2\n", "2\n", "2\n", "8\n", "0\n"},
     {"3 5 1\n2 1 5\n0 0 0\n1 2 3\n", "0\n10\n", "1400\n2000\n", "5\n10\n", "0\n0\n", "0\n10\n"},
     {"2 5 1\n3 1\n0 2\n1 1 0\n", "0\n1\n", "300\n600\n", "0\n1\n", "0\n0\n", "0\n1\n"},
+    // Positions outside 1 .. n (down to the smallest int) change nothing; every line repeats the first.
+    {"2 3 3\n-1 2\n1 -1\n1 0 3\n2 3 0\n5 -2147483648 1\n", "12\n12\n12\n12\n", "336\n336\n336\n336\n",
+     "12\n12\n12\n12\n", "72\n72\n72\n72\n", "12\n12\n12\n12\n"},
 };
 
 // The recomputing programs print the reference's lines; each wrong variant differs on some row.
