@@ -9,10 +9,10 @@ int main() {
     int n, x, y, S;
     cin >> n >> x >> y >> S;
     // cur[j][k]: one sequence with sum j and last element k (empty when none is known).
-    vector<vector<vector<int>>> cur(S + 1, vector<vector<int>>(S + 1));
+    vector<vector<vector<int>>> cur((size_t)S + 1, vector<vector<int>>((size_t)S + 1));
     if (x <= S) cur[x][x] = {x};
     for (int pass = 1; pass < n; pass++) {
-        vector<vector<vector<int>>> nxt(S + 1, vector<vector<int>>(S + 1));
+        vector<vector<vector<int>>> nxt((size_t)S + 1, vector<vector<int>>((size_t)S + 1));
         for (int j = 0; j <= S; j++) {
             for (int k = 0; k <= j; k++) {
                 const vector<int>& s = cur[j][k];

@@ -11,7 +11,7 @@ long long n, x, y, S;
 void print_answer(long long i, long long K, long long r, const long long tri[],
                   const vector<vector<long long>>& used) {
     cout << "Yes\n";
-    vector<long long> ans(n + 3);
+    vector<long long> ans((size_t)n + 3);
     ans[0] = x;
     for (long long j = 1; j <= i; j++) ans[j] = j * y + x;
     for (long long j = i + 1; j <= n; j++) ans[j] = r;
@@ -37,8 +37,8 @@ int main() {
     for (int j = 0; j <= 70; j++) tri[j] = j * (j + 1) / 2;
     cin >> n >> x >> y >> S;
     // dp[s][j]: fewest elements of blocks of sizes 1 .. j with unit sum s; used[s][j]: size j is in it.
-    vector<vector<long long>> dp(S + 1, vector<long long>(71, INF));
-    vector<vector<long long>> used(S + 1, vector<long long>(71, 0));
+    vector<vector<long long>> dp((size_t)S + 1, vector<long long>(71, INF));
+    vector<vector<long long>> used((size_t)S + 1, vector<long long>(71, 0));
     for (int j = 1; j <= 70; j++) dp[0][j] = 0;
     for (long long s = 1; s <= S; s++) {
         for (int j = 1; j <= 70; j++) {
@@ -57,7 +57,10 @@ int main() {
     // x * (i + 1) + r * (n - 1 - i), kept exact in 128 bits: a prefix beyond S never wraps around.
     __int128 base = (__int128)x + (__int128)r * (n - 1);
     for (long long i = 0; i < n; i++, base += x - r) {
-        __int128 rem = (__int128)S - (base + (__int128)y * i * (i + 1) / 2);
+        // y >= 1: once i * (i + 1) / 2 exceeds S the remainder is negative, and below that y times it fits.
+        __int128 climb = (__int128)i * (i + 1) / 2;
+        if (climb > S) continue;
+        __int128 rem = (__int128)S - (base + y * climb);
         if (rem < 0 || rem % y != 0) continue;
         long long K = (long long)(rem / y);
         // Blocks of up to 700 are taken greedily, largest first, while K is above T(70) = 2485; only

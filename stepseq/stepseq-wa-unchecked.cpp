@@ -8,13 +8,17 @@ const long long INF = 2147483647;
 
 long long dp[200100], pre[200100];
 
-// 64-bit products and differences keep their low 64 bits (two's complement wraparound).
+// 64-bit products, sums and differences keep their low 64 bits (two's complement wraparound).
 long long mul64(long long a, long long b) {
     return static_cast<long long>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
 long long sub64(long long a, long long b) {
     return static_cast<long long>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+
+long long add64(long long a, long long b) {
+    return static_cast<long long>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }
 
 int main() {
@@ -56,12 +60,12 @@ int main() {
     }
     cout << "Yes"
          << "\n";
-    for (long long j = 0; j < L; j++) cout << x + y * j << " ";
+    for (long long j = 0; j < L; j++) cout << add64(x, mul64(y, j)) << " ";
     long long printed = L;
     long long rem = K - P;
     while (rem > 0) {
         long long c = pre[rem];
-        for (long long j = 0; j <= c; j++) cout << r + y * j << " ";
+        for (long long j = 0; j <= c; j++) cout << add64(r, mul64(y, j)) << " ";
         printed += c + 1;
         rem -= c * (c + 1) / 2;
     }

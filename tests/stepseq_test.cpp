@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <set>
@@ -551,6 +552,11 @@ TEST(Stepseq, KnapsacksWithLargeBlocks) {
     EXPECT_EQ(g.elements.size(), 90u);
     EXPECT_EQ(shape_error(90, 0, 1, g.elements), "");
     EXPECT_EQ(sum(g.elements), 44);
+    // From T(700) = 245350 on, the greedy step stops at size 700: of T(701) it removes 700 and leaves 701.
+    Query top{701 + B[701] + 2, 0, 1, 701 * 702 / 2};
+    g = answer_of(knap_greedy, top);
+    EXPECT_EQ(shape_error(top.n, top.x, top.y, g.elements), "") << text(top);
+    EXPECT_EQ(sum(g.elements), 701) << text(top);
     // A remaining unit sum of exactly 2485 = T(70) is left to the table: both print the same valid answer.
     Query edge{72, 3000, 1, 3000 + 2485};
     auto diff = first_difference({knap71, knap_greedy}, text(edge));
@@ -582,6 +588,40 @@ TEST(Stepseq, LargeStepsStayExact) {
         {knap_greedy, "70000 0 9000000000000000000 5", "No"},
         {brute, "3 1 2147483647 3", "Yes\n1 1 1 \n"},
     });
+    // A product n * r beyond 64 bits wraps around (K = 1 here), and so do the elements printed from it.
+    check_cases({
+        {unchecked, "2 5000000000000000000 6000000000000000000 0",
+         "Yes\n5000000000000000000 -7446744073709551616 \n"},
+    });
+}
+
+// Tables or answers too large for memory end the run through the library's failure before anything is
+// printed, also when their size is taken from the largest value of the read width.
+TEST(Stepseq, OversizedTablesEndThroughAllocationFailure) {
+    std::vector<std::pair<std::string, std::string>> runs = {
+        {knap71, "1 0 1 9223372036854775807"},
+        {knap_greedy, "1 0 1 9223372036854775807"},
+        {knap71, "9223372036854775807 0 1 0"},
+        {knap_greedy, "9223372036854775807 0 1 0"},
+    };
+#ifdef __SANITIZE_ADDRESS__
+    // 48 GB for brute's first row of cells: told to refuse it at once, the sanitizer build reserves nothing.
+    // The plain build is left to the system, whose answer depends on the machine.
+    const char* old = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           ((old && *old ? std::string(old) + ":" : "") + "max_allocation_size_mb=4096").c_str(), 1);
+    runs.push_back({brute, "1 0 1 2147483647"});
+#endif
+    for (const auto& [program, input] : runs) {
+        RunResult r = run(program, input);
+        EXPECT_EQ(r.out, "") << program << " on " << input;
+        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << program << " on " << input << r.err;
+        bool thrown =
+            r.signal == SIGABRT && r.err.find("terminate called after throwing") != std::string::npos;
+        bool refused = r.err.find("AddressSanitizer: requested allocation size") != std::string::npos;
+        EXPECT_TRUE(thrown || refused) << program << " on " << input << ": signal " << r.signal << "\n"
+                                       << r.err;
+    }
 }
 
 }  // namespace
