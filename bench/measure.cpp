@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     if (FILE* report = std::fopen(argv[1], "w")) {
-        std::fprintf(report, "%ld %d\n", usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        std::fprintf(report, "%ld %d\n", usage.ru_maxrss,
+                     WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
         std::fclose(report);
     }
     return 0;

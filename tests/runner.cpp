@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,11 +13,11 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 extern char** environ;
 
-std::string bin_path(const std::string& program) { return std::string(PACKAGE_BIN_DIR) + "/" + program; }
+std::string bin_path(const std::string& program) {
+    return std::string(PACKAGE_BIN_DIR) + "/" + program;
+}
 
 namespace {
 
@@ -117,8 +118,8 @@ int scaled(int rounds) {
 std::string show_input(const std::string& input) {
     const size_t limit = 2000;
     if (input.size() <= limit) return "input:\n" + input;
-    return "input (first " + std::to_string(limit) + " of " + std::to_string(input.size()) +
-           " bytes):\n" + input.substr(0, limit);
+    return "input (first " + std::to_string(limit) + " of " + std::to_string(input.size()) + " bytes):\n" +
+           input.substr(0, limit);
 }
 
 namespace {
@@ -147,11 +148,13 @@ void check_cases(const std::vector<Case>& cases) {
     }
 }
 
-std::optional<std::string> first_difference(const std::vector<std::string>& programs, const std::string& input) {
+std::optional<std::string> first_difference(const std::vector<std::string>& programs,
+                                            const std::string& input) {
     std::vector<RunResult> results;
     for (const auto& p : programs) {
         results.push_back(run(p, input));
-        if (!results.back().clean()) return p + " did not finish cleanly: " + describe(results.back()) + "\n" + show_input(input);
+        if (!results.back().clean())
+            return p + " did not finish cleanly: " + describe(results.back()) + "\n" + show_input(input);
     }
     for (size_t i = 1; i < programs.size(); i++) {
         const std::string& a = results[0].out;
@@ -166,8 +169,8 @@ std::optional<std::string> first_difference(const std::vector<std::string>& prog
             size_t to = s.find('\n', at);
             return s.substr(from, to == std::string::npos ? std::string::npos : to - from);
         };
-        return programs[0] + " and " + programs[i] + " differ at output line " + std::to_string(line) + ": \"" +
-               around(a) + "\" vs \"" + around(b) + "\"\n" + show_input(input);
+        return programs[0] + " and " + programs[i] + " differ at output line " + std::to_string(line) +
+               ": \"" + around(a) + "\" vs \"" + around(b) + "\"\n" + show_input(input);
     }
     return std::nullopt;
 }

@@ -7,10 +7,10 @@
 
 // Outcome of one run of a built deliverable.
 struct RunResult {
-    std::string out;        // standard output, exact bytes
-    std::string err;        // standard error, exact bytes
-    int exit_code = -1;     // exit status, or -1 when the process was killed by a signal
-    int signal = 0;         // the terminating signal, or 0
+    std::string out;         // standard output, exact bytes
+    std::string err;         // standard error, exact bytes
+    int exit_code = -1;      // exit status, or -1 when the process was killed by a signal
+    int signal = 0;          // the terminating signal, or 0
     bool timed_out = false;  // killed by the runner after the timeout
 
     bool clean() const { return exit_code == 0 && signal == 0 && !timed_out && err.empty(); }
@@ -44,7 +44,8 @@ void check_cases(const std::vector<Case>& cases);
 
 // Runs every program on the same input. Returns nothing when all finish cleanly with identical
 // output; otherwise a report of the first difference (against the first program) with the input.
-std::optional<std::string> first_difference(const std::vector<std::string>& programs, const std::string& input);
+std::optional<std::string> first_difference(const std::vector<std::string>& programs,
+                                            const std::string& input);
 
 // Shows a test input in a failure message, cut to a readable length.
 std::string show_input(const std::string& input);
