@@ -16,7 +16,10 @@
 extern char** environ;
 
 std::string bin_path(const std::string& program) {
-    return std::string(PACKAGE_BIN_DIR) + "/" + program;
+    // Deliverables live in the bin directory; test-only helper programs beside the test programs.
+    std::string path = std::string(PACKAGE_BIN_DIR) + "/" + program;
+    if (access(path.c_str(), X_OK) == 0) return path;
+    return std::string(PACKAGE_TEST_BIN_DIR) + "/" + program;
 }
 
 namespace {

@@ -22,7 +22,7 @@ struct RunOptions {
     std::chrono::milliseconds timeout{60000};
 };
 
-// Full path of a built executable (deliverable or test helper) in the build's bin directory.
+// Full path of a built executable: a deliverable in the build's bin directory, or a test helper.
 std::string bin_path(const std::string& program);
 
 // Runs a built executable with the given standard input.

@@ -2,6 +2,7 @@
 add_executable(testlib-probe ${CMAKE_CURRENT_SOURCE_DIR}/testlib_probe.cpp)
 target_include_directories(testlib-probe PRIVATE ${PACKAGE_TESTLIB_DIR})
 target_compile_options(testlib-probe PRIVATE -Wall -Wextra)
+set_target_properties(testlib-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 foreach(test_program testlib_test generators_test)
     if(TARGET ${test_program})
         add_dependencies(${test_program} testlib-probe)
