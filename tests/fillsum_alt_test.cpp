@@ -41,12 +41,6 @@ std::string text(const Input& test) {
     return s;
 }
 
-std::string lines(const std::vector<long long>& answers) {
-    std::string s;
-    for (long long v : answers) s += std::to_string(v) + "\n";
-    return s;
-}
-
 // Sum of |x - y| over x in [a1, a2], y in [b1, b2], mod p, one pair at a time.
 long long direct_sumabs(int a1, int a2, int b1, int b2) {
     long long total = 0;
@@ -104,7 +98,7 @@ TEST(FillsumAlt, ExamplesForEveryExactSolution) {
     for (const auto& e : examples) {
         SCOPED_TRACE(e.what);
         std::vector<Case> cases;
-        for (const auto& p : exact_solutions) cases.push_back({p, text(e.test), lines(e.answers)});
+        for (const auto& p : exact_solutions) cases.push_back({p, text(e.test), answer_lines(e.answers)});
         check_cases(cases);
     }
 }
@@ -124,7 +118,8 @@ TEST(FillsumAlt, SumabsValuesThroughTheMiddlePosition) {
         for (bool swap : {false, true}) {
             Range A = swap ? r.B : r.A, B = swap ? r.A : r.B;
             for (const auto& p : sweep_solutions)
-                cases.push_back({p, text(middle_test(A, B, 9)), lines({middle_answer(A, B, r.sumabs)})});
+                cases.push_back(
+                    {p, text(middle_test(A, B, 9)), answer_lines({middle_answer(A, B, r.sumabs)})});
         }
     check_cases(cases);
 }
@@ -166,7 +161,7 @@ TEST(FillsumAlt, SweepMatchesDirectSumForEveryShape) {
         std::vector<Case> cases;
         for (bool swap : {false, true}) {
             Range A = swap ? s.B : s.A, B = swap ? s.A : s.B;
-            std::string want = lines({middle_answer(A, B, direct_sumabs(A.lo, A.hi, B.lo, B.hi))});
+            std::string want = answer_lines({middle_answer(A, B, direct_sumabs(A.lo, A.hi, B.lo, B.hi))});
             for (const auto& p : sweep_solutions) cases.push_back({p, text(middle_test(A, B, s.C)), want});
         }
         check_cases(cases);
@@ -213,7 +208,7 @@ TEST(FillsumAlt, LargeC) {
     std::vector<Case> cases;
     for (long long c : {1000000000LL, 1073741823LL}) {
         Input test{1, static_cast<int>(c), {-1}, {-1}, {{1, 1, static_cast<int>(c)}, {2, 1, 0}}};
-        std::string want = lines({all_pairs(c), to_top(c), c % MOD});
+        std::string want = answer_lines({all_pairs(c), to_top(c), c % MOD});
         cases.push_back({"fillsum-alt", text(test), want});
         cases.push_back({"fillsum-part-single", text(test), want});
     }

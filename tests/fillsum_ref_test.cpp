@@ -69,12 +69,6 @@ std::vector<std::string> lines(const std::string& out) {
     return result;
 }
 
-std::string join_lines(const std::vector<long long>& values) {
-    std::string s;
-    for (long long v : values) s += std::to_string(v) + "\n";
-    return s;
-}
-
 // The known values of v are non-decreasing (they all lie in [0, C]).
 bool has_completion(const Array& v) {
     int last = 0;
@@ -241,7 +235,7 @@ TEST(FillsumRef, SingleEntryWithLargeValues) {
         }
         std::string input = text(test);
         for (const auto& program : with({REF}, RECOMPUTING_BY_FORMULA))
-            EXPECT_EQ(run_ok(program, input), join_lines(want)) << program << "\n" << show_input(input);
+            EXPECT_EQ(run_ok(program, input), answer_lines(want)) << program << "\n" << show_input(input);
     }
 }
 
@@ -344,7 +338,7 @@ TEST(FillsumRef, AgreesWithBruteForceOnTinyTests) {
         non_zero += want.size() - std::count(want.begin(), want.end(), 0);
         std::string input = text(test);
         for (const auto& program : programs)
-            ASSERT_EQ(run_ok(program, input), join_lines(want)) << program << "\n" << show_input(input);
+            ASSERT_EQ(run_ok(program, input), answer_lines(want)) << program << "\n" << show_input(input);
     }
     EXPECT_GT(non_zero, answers / 3);
     EXPECT_LT(non_zero, answers);

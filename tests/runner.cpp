@@ -151,6 +151,25 @@ void check_cases(const std::vector<Case>& cases) {
     }
 }
 
+std::string output_difference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) at++;
+    const size_t from = at == 0 ? 0 : a.rfind('\n', at - 1) + 1;  // npos + 1 == 0
+    auto line_of = [&](const std::string& s) {
+        size_t to = s.find('\n', from);
+        return s.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    };
+    std::string x = line_of(a), y = line_of(b);
+    std::string where = "line " + std::to_string(1 + std::count(a.begin(), a.begin() + from, '\n'));
+    return where + ": \"" + x + "\" vs \"" + y + "\"" + (x == y ? " (line ends differ)" : "");
+}
+
+std::string answer_lines(const std::vector<long long>& values) {
+    std::string s;
+    for (long long v : values) s += std::to_string(v) + "\n";
+    return s;
+}
+
 std::optional<std::string> first_difference(const std::vector<std::string>& programs,
                                             const std::string& input) {
     std::vector<RunResult> results;
@@ -160,20 +179,9 @@ std::optional<std::string> first_difference(const std::vector<std::string>& prog
             return p + " did not finish cleanly: " + describe(results.back()) + "\n" + show_input(input);
     }
     for (size_t i = 1; i < programs.size(); i++) {
-        const std::string& a = results[0].out;
-        const std::string& b = results[i].out;
-        if (a == b) continue;
-        size_t at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at]) at++;
-        size_t line = 1 + std::count(a.begin(), a.begin() + at, '\n');
-        auto around = [&](const std::string& s) {
-            size_t from = s.rfind('\n', at == 0 ? 0 : at - 1);
-            from = from == std::string::npos ? 0 : from + 1;
-            size_t to = s.find('\n', at);
-            return s.substr(from, to == std::string::npos ? std::string::npos : to - from);
-        };
-        return programs[0] + " and " + programs[i] + " differ at output line " + std::to_string(line) +
-               ": \"" + around(a) + "\" vs \"" + around(b) + "\"\n" + show_input(input);
+        if (results[0].out == results[i].out) continue;
+        return programs[0] + " and " + programs[i] + " differ at output " +
+               output_difference(results[0].out, results[i].out) + "\n" + show_input(input);
     }
     return std::nullopt;
 }

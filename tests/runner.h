@@ -47,6 +47,12 @@ void check_cases(const std::vector<Case>& cases);
 std::optional<std::string> first_difference(const std::vector<std::string>& programs,
                                             const std::string& input);
 
+// Where two outputs first differ: the line number and that line of each, e.g. `line 3: "7" vs "8"`.
+std::string output_difference(const std::string& a, const std::string& b);
+
+// Each value as a decimal on its own line, as the query problems print their answers.
+std::string answer_lines(const std::vector<long long>& values);
+
 // Shows a test input in a failure message, cut to a readable length.
 std::string show_input(const std::string& input);
 

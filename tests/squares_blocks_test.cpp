@@ -89,24 +89,12 @@ std::vector<long long> with_borders(int n, const std::vector<int>& borders) {
     return v;
 }
 
-std::string line_difference(const std::string& got, const std::string& want) {
-    std::istringstream g(got), w(want);
-    std::string gl, wl;
-    for (int line = 1;; line++) {
-        bool more_g = static_cast<bool>(std::getline(g, gl)), more_w = static_cast<bool>(std::getline(w, wl));
-        if (!more_g && !more_w) return "outputs differ only in line ends";
-        if (gl != wl || more_g != more_w)
-            return "line " + std::to_string(line) + ": got '" + (more_g ? gl : "<none>") + "', want '" +
-                   (more_w ? wl : "<none>") + "'";
-    }
-}
-
 void expect_model_answers(const Problem& test, const std::vector<std::string>& programs = blocks) {
     const std::string input = test.input();
     const std::string want = test.expected();
     for (const auto& program : programs) {
         std::string got = run_ok(program, input);
-        EXPECT_TRUE(got == want) << program << ": " << line_difference(got, want) << "\n"
+        EXPECT_TRUE(got == want) << program << ": " << output_difference(got, want) << "\n"
                                  << show_input(input);
     }
 }
