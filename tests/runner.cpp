@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,38 @@ void make_pipe(int fds[2]) {
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
 }
 
+// The requested environment entries; under AddressSanitizer a memory limit joins ASAN_OPTIONS.
+std::vector<std::string> with_memory_limit(const RunOptions& options) {
+    std::vector<std::string> env = options.env;
+#ifdef PACKAGE_SANITIZE
+    if (options.memory_mb > 0) {
+        const std::string name = "ASAN_OPTIONS=";
+        auto given =
+            std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+        const char* inherited = std::getenv("ASAN_OPTIONS");
+        std::string value = given != env.end() ? given->substr(name.size()) : inherited ? inherited : "";
+        if (given != env.end()) env.erase(given);
+        env.push_back(name + (value.empty() ? "" : value + ":") +
+                      "max_allocation_size_mb=" + std::to_string(options.memory_mb));
+    }
+#endif
+    return env;
+}
+
+// Caps the child's address space. The child is still waiting for its input, so the cap is in place
+// before it allocates anything the input asks for.
+void limit_memory(pid_t pid, const RunOptions& options) {
+#ifndef PACKAGE_SANITIZE
+    if (options.memory_mb == 0) return;
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.memory_mb) << 20;
+    if (prlimit(pid, RLIMIT_AS, &limit, nullptr) != 0)
+        throw std::runtime_error(std::string("prlimit: ") + strerror(errno));
+#else
+    (void)pid, (void)options;
+#endif
+}
+
 // posix_spawn avoids copying the (sanitizer-sized) address space of the test process.
 pid_t spawn(const std::string& path, const RunOptions& options, int in, int out, int err) {
     posix_spawn_file_actions_t actions;
@@ -37,7 +70,12 @@ pid_t spawn(const std::string& path, const RunOptions& options, int in, int out,
     posix_spawn_file_actions_adddup2(&actions, err, 2);
     std::vector<std::string> env;
     for (char** e = environ; *e; e++) env.emplace_back(*e);
-    env.insert(env.end(), options.env.begin(), options.env.end());
+    for (const auto& entry : with_memory_limit(options)) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        auto same = [&](const std::string& e) { return e.compare(0, name.size(), name) == 0; };
+        env.erase(std::remove_if(env.begin(), env.end(), same), env.end());
+        env.push_back(entry);
+    }
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -63,6 +101,7 @@ RunResult run(const std::string& program, const std::string& input, const RunOpt
     make_pipe(out);
     make_pipe(err);
     pid_t pid = spawn(path, options, in[0], out[1], err[1]);
+    limit_memory(pid, options);
     close(in[0]);
     close(out[1]);
     close(err[1]);
@@ -89,6 +128,11 @@ RunResult run(const std::string& program, const std::string& input, const RunOpt
             ssize_t got = read(fd, buf, sizeof buf);
             if (got > 0) {
                 (k == 0 ? result.out : result.err).append(buf, got);
+                if (k == 0 && options.max_output > 0 && result.out.size() > options.max_output &&
+                    !result.output_cut) {
+                    result.output_cut = true;
+                    kill(pid, SIGKILL);
+                }
             } else if (got == 0 || errno != EINTR) {
                 close(fd);
                 fd = -1;
@@ -125,17 +169,14 @@ std::string show_input(const std::string& input) {
            input.substr(0, limit);
 }
 
-namespace {
-
 std::string describe(const RunResult& r) {
     std::string s = "exit " + std::to_string(r.exit_code);
     if (r.signal) s += ", signal " + std::to_string(r.signal);
     if (r.timed_out) s += ", timed out";
-    if (!r.err.empty()) s += ", stderr:\n" + r.err;
+    if (r.output_cut) s += ", output cut after " + std::to_string(r.out.size()) + " bytes";
+    if (!r.err.empty()) s += ", stderr:\n" + r.err.substr(0, 4000);
     return s;
 }
-
-}  // namespace
 
 std::string run_ok(const std::string& program, const std::string& input) {
     RunResult r = run(program, input);

@@ -7,19 +7,26 @@
 
 // Outcome of one run of a built deliverable.
 struct RunResult {
-    std::string out;         // standard output, exact bytes
-    std::string err;         // standard error, exact bytes
-    int exit_code = -1;      // exit status, or -1 when the process was killed by a signal
-    int signal = 0;          // the terminating signal, or 0
-    bool timed_out = false;  // killed by the runner after the timeout
+    std::string out;          // standard output, exact bytes
+    std::string err;          // standard error, exact bytes
+    int exit_code = -1;       // exit status, or -1 when the process was killed by a signal
+    int signal = 0;           // the terminating signal, or 0
+    bool timed_out = false;   // killed by the runner after the timeout
+    bool output_cut = false;  // killed by the runner once standard output passed max_output bytes
 
-    bool clean() const { return exit_code == 0 && signal == 0 && !timed_out && err.empty(); }
+    bool clean() const { return exit_code == 0 && signal == 0 && !timed_out && !output_cut && err.empty(); }
 };
 
 struct RunOptions {
     std::vector<std::string> args;  // command-line arguments after the program name
-    std::vector<std::string> env;   // extra NAME=value entries added to the inherited environment
+    std::vector<std::string>
+        env;  // NAME=value entries added to (or replacing those of) the inherited environment
     std::chrono::milliseconds timeout{60000};
+    size_t max_output = 0;  // bytes of standard output after which the program is killed; 0: no limit
+    // Largest allocation the program may make, in MiB; 0: no limit. The plain build caps the address
+    // space; under AddressSanitizer, whose shadow memory needs a huge address space, the sanitizer's
+    // own allocation limit is used instead.
+    size_t memory_mb = 0;
 };
 
 // Full path of a built executable: a deliverable in the build's bin directory, or a test helper.
@@ -27,6 +34,9 @@ std::string bin_path(const std::string& program);
 
 // Runs a built executable with the given standard input.
 RunResult run(const std::string& program, const std::string& input, const RunOptions& options = {});
+
+// The exit status, signal, timeout and standard error of a run, for failure messages.
+std::string describe(const RunResult& r);
 
 // Runs a deliverable that must finish cleanly (exit 0, nothing on standard error) and returns its output.
 // A failed expectation names the program and shows the input.

@@ -1,0 +1,105 @@
+#include "sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <set>
+
+namespace {
+
+bool has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool sanitizer_report(const std::string& err) {
+    return has(err, "runtime error:") || has(err, "Sanitizer") || has(err, "SUMMARY:");
+}
+
+bool allocation_refused(const RunResult& r) {
+    if (r.signal == SIGABRT &&
+        (has(r.err, "terminate called after throwing an instance of 'std::bad_alloc'") ||
+         has(r.err, "terminate called after throwing an instance of 'std::length_error'")))
+        return true;
+    // AddressSanitizer ends a too-big allocation with its own report and exit status 1.
+    return r.exit_code == 1 &&
+           (has(r.err, "allocation-size-too-big") || has(r.err, "requested allocation size") ||
+            has(r.err, "allocator is out of memory"));
+}
+
+}  // namespace
+
+Ending classify(const RunResult& r) {
+    if (r.timed_out || r.output_cut) return Ending::Fault;
+    if (allocation_refused(r)) return Ending::Allocation;
+    if (sanitizer_report(r.err)) return Ending::Fault;
+    if (r.signal == SIGABRT && has(r.err, "Assertion `") && has(r.err, "' failed.")) return Ending::Assertion;
+    if (r.signal != 0) return Ending::Fault;
+    if (r.exit_code == 0 && r.err.empty()) return Ending::Answer;
+    if (r.exit_code == 1 && !r.err.empty() && r.err.back() == '\n') return Ending::Refusal;
+    return Ending::Fault;
+}
+
+std::vector<std::string> edges(int bits, const std::vector<long long>& extra) {
+    const long long max = bits >= 64 ? LLONG_MAX : (1LL << (bits - 1)) - 1;
+    const long long min = -max - 1;
+    std::vector<long long> values = {0, 1, -1, min, min + 1, max - 1, max};
+    values.insert(values.end(), extra.begin(), extra.end());
+    std::vector<std::string> texts;
+    for (long long v : values) texts.push_back(std::to_string(v));
+    return texts;
+}
+
+std::vector<std::vector<std::string>> sweep_inputs(const std::vector<SweepField>& fields) {
+    std::vector<std::string> base;
+    for (const auto& f : fields) base.push_back(f.values.at(0));
+    std::set<std::vector<std::string>> seen;
+    std::vector<std::vector<std::string>> inputs;
+    auto add = [&](const std::vector<std::string>& input) {
+        if (seen.insert(input).second) inputs.push_back(input);
+    };
+    add(base);
+    for (size_t i = 0; i < fields.size(); i++)
+        for (const auto& v : fields[i].values) {
+            auto input = base;
+            input[i] = v;
+            add(input);
+        }
+    for (size_t i = 0; i < fields.size(); i++)
+        for (size_t j = i + 1; j < fields.size(); j++)
+            for (const auto& u : fields[i].values)
+                for (const auto& v : fields[j].values) {
+                    auto input = base;
+                    input[i] = u;
+                    input[j] = v;
+                    add(input);
+                }
+    return inputs;
+}
+
+std::optional<std::string> sweep_fault(const std::string& program, const std::string& input,
+                                       const SweepLimits& limits) {
+    RunOptions options;
+    options.timeout = limits.timeout;
+    options.max_output = limits.max_output;
+    options.memory_mb = limits.memory_mb;
+    RunResult r = run(program, input, options);
+    Ending ending = classify(r);
+    if (ending == Ending::Fault || (ending == Ending::Assertion && !limits.assertions))
+        return program + ": " + describe(r) + "\n" + show_input(input);
+    return std::nullopt;
+}
+
+void sweep(const std::vector<std::string>& programs, const std::vector<SweepField>& fields,
+           const SweepRender& render, const SweepLimits& limits) {
+    for (const auto& values : sweep_inputs(fields)) {
+        std::optional<std::string> input = render(values);
+        if (!input) continue;
+        std::string named;
+        for (size_t i = 0; i < fields.size(); i++) named += " " + fields[i].name + "=" + values[i];
+        for (const auto& program : programs) {
+            if (auto fault = sweep_fault(program, *input, limits))
+                ADD_FAILURE() << "fields:" << named << "\n" << *fault;
+        }
+    }
+}
