@@ -27,16 +27,35 @@ bool allocation_refused(const RunResult& r) {
             has(r.err, "allocator is out of memory"));
 }
 
+bool conversion_failed(const RunResult& r) {
+    return r.signal == SIGABRT &&
+           (has(r.err, "terminate called after throwing an instance of 'std::invalid_argument'") ||
+            has(r.err, "terminate called after throwing an instance of 'std::out_of_range'"));
+}
+
+// One failed expectation per faulty run, naming the sweep's values.
+void expect_defined(const std::string& program, const std::vector<SweepField>& fields,
+                    const std::vector<std::string>& values, const std::string& input,
+                    const std::vector<std::string>& args, const SweepLimits& limits) {
+    if (auto fault = sweep_fault(program, input, limits, args)) {
+        std::string named;
+        for (size_t i = 0; i < fields.size(); i++) named += " " + fields[i].name + "=" + values[i];
+        ADD_FAILURE() << "fields:" << named << "\n" << *fault;
+    }
+}
+
 }  // namespace
 
 Ending classify(const RunResult& r) {
     if (r.timed_out || r.output_cut) return Ending::Fault;
     if (allocation_refused(r)) return Ending::Allocation;
+    if (conversion_failed(r)) return Ending::Conversion;
     if (sanitizer_report(r.err)) return Ending::Fault;
     if (r.signal == SIGABRT && has(r.err, "Assertion `") && has(r.err, "' failed.")) return Ending::Assertion;
     if (r.signal != 0) return Ending::Fault;
     if (r.exit_code == 0 && r.err.empty()) return Ending::Answer;
     if (r.exit_code == 1 && !r.err.empty() && r.err.back() == '\n') return Ending::Refusal;
+    if (r.exit_code == 3 && r.err.rfind("FAIL ", 0) == 0 && r.err.back() == '\n') return Ending::Refusal;
     return Ending::Fault;
 }
 
@@ -78,28 +97,33 @@ std::vector<std::vector<std::string>> sweep_inputs(const std::vector<SweepField>
 }
 
 std::optional<std::string> sweep_fault(const std::string& program, const std::string& input,
-                                       const SweepLimits& limits) {
+                                       const SweepLimits& limits, const std::vector<std::string>& args) {
     RunOptions options;
+    options.args = args;
     options.timeout = limits.timeout;
     options.max_output = limits.max_output;
     options.memory_mb = limits.memory_mb;
     RunResult r = run(program, input, options);
     Ending ending = classify(r);
-    if (ending == Ending::Fault || (ending == Ending::Assertion && !limits.assertions))
-        return program + ": " + describe(r) + "\n" + show_input(input);
+    if (ending == Ending::Fault || (ending == Ending::Assertion && !limits.assertions) ||
+        (ending == Ending::Conversion && !limits.conversions)) {
+        std::string shown_args;
+        for (const auto& a : args) shown_args += " " + a;
+        return program + shown_args + ": " + describe(r) + "\n" + show_input(input);
+    }
     return std::nullopt;
 }
 
 void sweep(const std::vector<std::string>& programs, const std::vector<SweepField>& fields,
            const SweepRender& render, const SweepLimits& limits) {
-    for (const auto& values : sweep_inputs(fields)) {
-        std::optional<std::string> input = render(values);
-        if (!input) continue;
-        std::string named;
-        for (size_t i = 0; i < fields.size(); i++) named += " " + fields[i].name + "=" + values[i];
-        for (const auto& program : programs) {
-            if (auto fault = sweep_fault(program, *input, limits))
-                ADD_FAILURE() << "fields:" << named << "\n" << *fault;
-        }
-    }
+    for (const auto& values : sweep_inputs(fields))
+        if (std::optional<std::string> input = render(values))
+            for (const auto& program : programs) expect_defined(program, fields, values, *input, {}, limits);
+}
+
+void sweep_generator(const std::vector<std::string>& programs, const std::vector<SweepField>& fields,
+                     const SweepArgs& render, const SweepLimits& limits) {
+    for (const auto& values : sweep_inputs(fields))
+        if (std::optional<std::vector<std::string>> args = render(values))
+            for (const auto& program : programs) expect_defined(program, fields, values, "", *args, limits);
 }

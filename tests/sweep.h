@@ -15,9 +15,11 @@
 
 enum class Ending {
     Answer,      // exit 0, nothing on standard error
-    Refusal,     // exit 1 with a message on standard error, no sanitizer report
+    Refusal,     // exit 1 with a message on standard error, no sanitizer report; for a generator, testlib's
+                 // failure path (exit 3, "FAIL <message>")
     Assertion,   // a failed run-time assertion: its report, then SIGABRT
     Allocation,  // std::bad_alloc or std::length_error uncaught, or the sanitizer refusing a huge allocation
+    Conversion,  // std::invalid_argument or std::out_of_range uncaught (a generator's key=value conversion)
     Fault,       // anything else
 };
 
@@ -38,7 +40,8 @@ std::vector<std::string> edges(int bits, const std::vector<long long>& extra = {
 std::vector<std::vector<std::string>> sweep_inputs(const std::vector<SweepField>& fields);
 
 struct SweepLimits {
-    bool assertions = false;  // the programs have assertions that may fail outside the guarantees
+    bool assertions = false;   // the programs have assertions that may fail outside the guarantees
+    bool conversions = false;  // a malformed key=value argument may end the run through its exception
     std::chrono::milliseconds timeout{30000};
     size_t max_output = 1 << 24;  // bytes
     size_t memory_mb = 2048;      // largest allocation allowed before it counts as an allocation failure
@@ -46,7 +49,8 @@ struct SweepLimits {
 
 // Runs the program with the sweep's limits: nothing when it ended in a defined way, else what went wrong.
 std::optional<std::string> sweep_fault(const std::string& program, const std::string& input,
-                                       const SweepLimits& limits = {});
+                                       const SweepLimits& limits = {},
+                                       const std::vector<std::string>& args = {});
 
 // Renders one sweep input as a test; nothing skips that input (the caller says why in its test).
 using SweepRender = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
@@ -54,3 +58,10 @@ using SweepRender = std::function<std::optional<std::string>(const std::vector<s
 // Runs every program on every sweep input; one failed expectation per faulty run, naming the fields.
 void sweep(const std::vector<std::string>& programs, const std::vector<SweepField>& fields,
            const SweepRender& render, const SweepLimits& limits = {});
+
+// Renders one sweep input as a generator's command-line arguments; nothing skips that input.
+using SweepArgs = std::function<std::optional<std::vector<std::string>>(const std::vector<std::string>&)>;
+
+// Runs every generator with every sweep input as its arguments (standard input empty).
+void sweep_generator(const std::vector<std::string>& programs, const std::vector<SweepField>& fields,
+                     const SweepArgs& render, const SweepLimits& limits = {});
