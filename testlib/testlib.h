@@ -1,10 +1,11 @@
 // The package's own testlib: the part of the contest library "testlib.h" that the generators use
 // (registerGen, rnd.next(from, to), opt<int>, ensuref, println), with the same random source, option
-// syntax and failure path, so that a generator writes the same bytes with this header or with the
-// real library (the CMake option PACKAGE_TESTLIB_DIR selects the header).
+// syntax, option value conversion and failure path, so that a generator writes the same bytes with this
+// header or with the real library (the CMake option PACKAGE_TESTLIB_DIR selects the header).
 #ifndef PACKAGE_TESTLIB_H
 #define PACKAGE_TESTLIB_H
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdarg>
@@ -58,31 +59,75 @@ inline void parse_opts(int argc, char* argv[]) {
     }
 }
 
-// An optional '-', decimal digits, then optionally 'e' or 'E' and a decimal exponent (1e3 is 1000).
-inline int to_int(const std::string& text) {
-    auto expected = [&] { fail("Opts: expected integer but '" + text + "' found"); };
-    const long long bound = -static_cast<long long>(INT_MIN);  // magnitude checked against INT_MAX below
-    size_t i = 0;
-    bool negative = i < text.size() && text[i] == '-';
-    if (negative) i++;
-    // Reads digits into value, which saturates just above cap.
-    auto digits = [&](long long& value, long long cap) {
-        size_t start = i;
-        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); i++)
-            value = value > cap ? value : value * 10 + (text[i] - '0');
-        if (i == start) expected();
-    };
-    long long magnitude = 0, exponent = 0;
-    digits(magnitude, bound);
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        digits(exponent, 20);
-        for (long long k = 0; k < exponent && magnitude != 0 && magnitude <= bound; k++) magnitude *= 10;
+// A text named in a failure message; a long one is cut to its first 30 and last 31 characters.
+inline std::string shown(const std::string& text) {
+    if (text.size() <= 64) return "'" + text + "'";
+    return "'" + text.substr(0, 30) + "..." + text.substr(text.size() - 31) + "'";
+}
+
+[[noreturn]] inline void fail_opts(const std::string& what, const std::string& text) {
+    fail("Opts: " + what + " but " + shown(text) + " found");
+}
+
+// An optional '-' and decimal digits (a lone '-' is 0), within the int range. Failures name `named`.
+inline int integer_text(const std::string& text, const std::string& named) {
+    if (text.empty()) fail_opts("expected integer", named);
+    const bool negative = text[0] == '-';
+    long long magnitude = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); i++) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) fail_opts("expected integer", named);
+        // Saturates once past the int range, so any number of digits is read without overflow.
+        if (magnitude <= INT_MAX) magnitude = magnitude * 10 + (text[i] - '0');
     }
-    if (i != text.size()) expected();
-    if (magnitude > (negative ? bound : INT_MAX))
-        fail("Opts: integer overflow: expected integer but '" + text + "' found");
+    if (magnitude > (negative ? -static_cast<long long>(INT_MIN) : INT_MAX))
+        fail_opts("integer overflow: expected integer", named);
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// The digits of a mantissa with their point moved `shift` places: the integer part as text without
+// leading zeros, and whether a non-zero fraction is left. The digits are never written out in full, so
+// a large shift costs no memory; an integer part of more than 11 digits is out of the int range anyway.
+inline std::string shifted_integer(const std::string& digits, long long point, long long shift,
+                                   bool& fraction) {
+    const long long size = static_cast<long long>(digits.size());
+    const long long at = point + shift;  // the point's new place among the digits
+    fraction = false;
+    for (long long i = std::max(at, 0LL); i < size; i++) fraction = fraction || digits[i] != '0';
+    std::string whole = digits.substr(0, static_cast<size_t>(std::clamp(at, 0LL, size)));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.empty()) return "0";
+    const long long zeros = std::max(at - size, 0LL);
+    if (static_cast<long long>(whole.size()) + zeros > 11) return std::string(12, '9');
+    return whole + std::string(static_cast<size_t>(zeros), '0');
+}
+
+// An option value as an int: an optional exponent part ("1e3", "2.5e1", "-50e-1") moves the point of
+// a decimal mantissa; what is left must be an integer within the int range.
+inline int to_int(const std::string& s) {
+    const size_t letters = std::count(s.begin(), s.end(), 'e') + std::count(s.begin(), s.end(), 'E');
+    if (letters == 0) return integer_text(s, s);
+    if (letters > 1) fail_opts("expected typical exponential notation", s);
+    const size_t e = s.find_first_of("eE");
+    std::string exponent = s.substr(e + 1);
+    if (!exponent.empty() && exponent[0] == '+') exponent.erase(0, 1);
+    if (exponent.empty() || exponent.size() > 20) fail_opts("expected typical exponential notation", s);
+    const int shift = integer_text(exponent, exponent);
+    std::string mantissa = s.substr(0, e);
+    if (mantissa.size() > 20) fail_opts("expected typical exponential notation", s);
+    if (!mantissa.empty() && mantissa[0] == '+') mantissa.erase(0, 1);
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    std::string digits = mantissa.substr(negative ? 1 : 0);
+    const size_t point = digits.find('.');
+    if (point != std::string::npos) digits.erase(point, 1);
+    const bool well_formed = !mantissa.empty() && digits.find('.') == std::string::npos &&
+                             std::all_of(digits.begin(), digits.end(),
+                                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (!well_formed) fail_opts("expected float number", mantissa);
+    bool fraction;
+    std::string whole =
+        shifted_integer(digits, point == std::string::npos ? digits.size() : point, shift, fraction);
+    if (fraction) fail_opts("expected integer", s);
+    return integer_text((negative ? "-" : "") + whole, s);
 }
 
 }  // namespace testlib_detail
@@ -142,8 +187,12 @@ inline random_t rnd;
 
 // Seeds rnd from every byte of every argument, in order, and reads the options.
 inline void registerGen(int argc, char* argv[], int version) {
-    if (version != 0 && version != 1)
-        testlib_detail::fail("Random generator version is expected to be 0 or 1.");
+    if (version != 0 && version != 1) {
+        // The library reports this on two lines, each a failure line of its own.
+        std::fprintf(stderr, "FAIL Random generator version is expected to be 0 or 1.\n");
+        testlib_detail::fail(
+            "Call register-function in the first line of the main (registerTestlibCmd or other similar)");
+    }
     if (version == 0)
         testlib_detail::fail("Random generator version 0 is not supported by this header; use 1.");
     unsigned long long seed = 3905348978240129619ULL;

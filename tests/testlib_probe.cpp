@@ -6,6 +6,7 @@
 //   line K V1 .. VK      println of the K values (1 <= K <= 7)
 //   vec K V1 .. VK       println of a vector of the K values
 //   abort                std::abort(): only what was flushed reaches standard output
+//   header               "package" when built with the package's own header, "other" with another testlib
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ int main(int argc, char* argv[]) {
             std::string word;
             std::cin >> cond >> word;
             ensuref(cond != 0, "%s failed (%d)", word.c_str(), cond);
+        } else if (command == "header") {
+#ifdef PACKAGE_TESTLIB_H
+            println("package");
+#else
+            println("other");
+#endif
         } else if (command == "abort") {
             std::abort();
         } else if (command == "line" || command == "vec") {

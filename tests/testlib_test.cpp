@@ -62,11 +62,30 @@ TEST(Testlib, SeedDependsOnEveryArgumentAndOrder) {
     EXPECT_EQ(probe({"n=3", "c=2"}, "next 0 1000000000 4\n").out, first);
 }
 
+// Whether the probe is built with the package's own header rather than a real testlib.
+bool package_header() {
+    static const bool package = probe({}, "header\n").out == "package\n";
+    return package;
+}
+
 struct OptionCase {
     std::vector<std::string> args;
     std::string key;
     std::string expected;  // the value line, or the failure message
 };
+
+void check_option(const OptionCase& c) {
+    RunResult r = probe(c.args, "opt " + c.key + "\n");
+    std::string context = ::testing::PrintToString(c.args) + " key " + c.key;
+    if (c.expected.rfind("FAIL ", 0) == 0) {
+        EXPECT_EQ(r.err, c.expected + "\n") << context;
+        EXPECT_EQ(r.exit_code, 3) << context;
+        EXPECT_EQ(r.out, "") << context;
+    } else {
+        EXPECT_EQ(r.out, c.expected + "\n") << context;
+        EXPECT_TRUE(r.clean()) << context << ": " << r.err;
+    }
+}
 
 TEST(Testlib, OptionForms) {
     const std::vector<OptionCase> cases = {
@@ -79,37 +98,99 @@ TEST(Testlib, OptionForms) {
         {{"-fa", "-2147483648"}, "fa", "-2147483648"},  // the smallest int
         {{"-q", "3", "-q", "7"}, "q", "7"},             // the later one wins
         {{"-q=1=2", "-x", "1"}, "q", "FAIL Opts: expected integer but '1=2' found"},
-        {{"-q", "-c", "4"}, "c", "4"},  // -q takes no key as its value
-        {{"-q", "-c", "4"}, "q", "FAIL Opts: expected integer but 'true' found"},
+        {{"-q", "-c", "4"}, "c", "4"},  // -q takes no key as its value: it is "true"
+        {{"-q", "-c", "4"}, "q", "FAIL Opts: expected typical exponential notation but 'true' found"},
+        {{"-c", "4", "-q"}, "q", "FAIL Opts: expected typical exponential notation but 'true' found"},
         {{"5", "-q", "=7", "-7"}, "q", "FAIL Opts: expected integer but '=7' found"},
         {{"-q", "5"}, "c", "FAIL Opts: unknown key 'c'"},
         {{"q=5", "c=4"}, "q", "FAIL Opts: unknown key 'q'"},
         {{"-5", "-q", "2"}, "q", "2"},
-        {{"-q", "x"}, "q", "FAIL Opts: expected integer but 'x' found"},
-        {{"-q", "+5"}, "q", "FAIL Opts: expected integer but '+5' found"},
-        {{"-q", " 5"}, "q", "FAIL Opts: expected integer but ' 5' found"},
-        {{"-q", "2.5"}, "q", "FAIL Opts: expected integer but '2.5' found"},
         {{"-q="}, "q", "FAIL Opts: expected integer but '' found"},
-        {{"-q", "-"}, "q", "FAIL Opts: expected integer but '-' found"},
         {{"-q", "2147483647"}, "q", "2147483647"},
         {{"-q", "2147483648"}, "q", "FAIL Opts: integer overflow: expected integer but '2147483648' found"},
         {{"-q", "99999999999"}, "q", "FAIL Opts: integer overflow: expected integer but '99999999999' found"},
-        {{"-q", "-2147483649"}, "q", "FAIL Opts: integer overflow: expected integer but '-2147483649' found"},
         {{"-q", "3e9"}, "q", "FAIL Opts: integer overflow: expected integer but '3e9' found"},
         {{"-q", "0e99"}, "q", "0"},
     };
-    for (const auto& c : cases) {
-        RunResult r = probe(c.args, "opt " + c.key + "\n");
-        std::string context = ::testing::PrintToString(c.args) + " key " + c.key;
-        if (c.expected.rfind("FAIL ", 0) == 0) {
-            EXPECT_EQ(r.err, c.expected + "\n") << context;
-            EXPECT_EQ(r.exit_code, 3) << context;
-            EXPECT_EQ(r.out, "") << context;
-        } else {
-            EXPECT_EQ(r.out, c.expected + "\n") << context;
-            EXPECT_TRUE(r.clean()) << context << ": " << r.err;
-        }
-    }
+    for (const auto& c : cases) check_option(c);
+}
+
+// How a value text becomes an int: an optional exponent moves the point of a decimal mantissa.
+TEST(Testlib, OptionValues) {
+    const std::string integer = "FAIL Opts: expected integer but ";
+    const std::string overflow = "FAIL Opts: integer overflow: expected integer but ";
+    const std::string exponential = "FAIL Opts: expected typical exponential notation but ";
+    const std::string number = "FAIL Opts: expected float number but ";
+    const std::string long_digits(70, '7');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"007", "7"},
+        {"-", "0"},
+        {"+7", integer + "'+7' found"},
+        {"--", integer + "'--' found"},
+        {"1e3", "1000"},
+        {"1E3", "1000"},
+        {"1e+3", "1000"},
+        {"1e-3", integer + "'1e-3' found"},
+        {"10e-1", "1"},
+        {"1e-0", "1"},
+        {"25e-1", integer + "'25e-1' found"},
+        {"2.5e1", "25"},
+        {".5e1", "5"},
+        {"0.5e1", "5"},
+        {"+1e1", "10"},
+        {"-1e+1", "-10"},
+        {"1.e1", "10"},
+        {"0.001e3", "1"},
+        {"-50e-1", "-5"},
+        {"-5e-1", integer + "'-5e-1' found"},
+        {"1e", exponential + "'1e' found"},
+        {"1ee1", exponential + "'1ee1' found"},
+        {"true", exponential + "'true' found"},
+        {"e1", number + "'' found"},
+        {"1..2e1", number + "'1..2' found"},
+        {"1e2.5", integer + "'2.5' found"},
+        {"1e-+1", integer + "'-+1' found"},
+        {"1e 2", integer + "' 2' found"},
+        {"21474836470e-1", "2147483647"},
+        {"2.147483648e9", overflow + "'2.147483648e9' found"},
+        {"1e9", "1000000000"},
+        {"1e10", overflow + "'1e10' found"},
+        {"-2147483648e0", "-2147483648"},
+        {"-2147483649", overflow + "'-2147483649' found"},
+        {"2.5", integer + "'2.5' found"},
+        {"3.", integer + "'3.' found"},
+        {"0.0", integer + "'0.0' found"},
+        {"0x3", integer + "'0x3' found"},
+        {"12x", integer + "'12x' found"},
+        {" 3", integer + "' 3' found"},
+        // The exponent and the mantissa may have 20 characters at most.
+        {"1e000000000000000000001", exponential + "'1e000000000000000000001' found"},
+        {"1e+00000000000000000001", "10"},
+        {"000000000000000000001e1", exponential + "'000000000000000000001e1' found"},
+        {"+0000000000000000001e1", "10"},  // the mantissa's length counts its '+'
+        {"+00000000000000000001e1", exponential + "'+00000000000000000001e1' found"},
+        {"1e2147483648", "FAIL Opts: integer overflow: expected integer but '2147483648' found"},
+        // A text longer than 64 characters is shown by its first 30 and last 31 characters.
+        {std::string(64, 'x'), integer + "'" + std::string(64, 'x') + "' found"},
+        {long_digits + "x",
+         integer + "'" + long_digits.substr(0, 30) + "..." + long_digits.substr(0, 30) + "x' found"},
+        {long_digits,
+         overflow + "'" + long_digits.substr(0, 30) + "..." + long_digits.substr(0, 31) + "' found"},
+    };
+    for (const auto& [text, expected] : cases) check_option({{"-q", text}, "q", expected});
+}
+
+// The package's header moves the point by any int without writing the digits out (a real library
+// may spell them out in memory, gigabytes for these).
+TEST(Testlib, OptionValuesWithHugeExponents) {
+    if (!package_header()) GTEST_SKIP() << "a real testlib";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0e2147483647", "0"},
+        {"0.000e-2147483648", "0"},
+        {"5e-2147483648", "FAIL Opts: expected integer but '5e-2147483648' found"},
+        {"1e2147483647", "FAIL Opts: integer overflow: expected integer but '1e2147483647' found"},
+    };
+    for (const auto& [text, expected] : cases) check_option({{"-q", text}, "q", expected});
 }
 
 // A failure keeps what was written, adds "FAIL <message>" on standard error and exits with 3.
@@ -119,20 +200,36 @@ TEST(Testlib, FailurePath) {
         int version;
         std::string out, err;
     };
+    const std::string bad_version =
+        "FAIL Random generator version is expected to be 0 or 1.\n"
+        "FAIL Call register-function in the first line of the main (registerTestlibCmd or other similar)\n";
     const std::vector<Row> rows = {
         {"line 1 4\nensure 1 ok\nensure 0 check\nline 1 5\n", 1, "4\n", "FAIL check failed (0)\n"},
         {"next 0 9 1\nnext 5 4 1\nline 1 5\n", 1, "1\n",
          "FAIL random_t::next(long long n): n must be positive\n"},
         {"next 2147483647 -2147483648 1\n", 1, "", "FAIL random_t::next(long long n): n must be positive\n"},
-        {"line 1 1\n", 2, "", "FAIL Random generator version is expected to be 0 or 1.\n"},
-        {"line 1 1\n", -1, "", "FAIL Random generator version is expected to be 0 or 1.\n"},
-        {"line 1 1\n", 0, "", "FAIL Random generator version 0 is not supported by this header; use 1.\n"},
+        {"line 1 1\n", 2, "", bad_version},
+        {"line 1 1\n", -1, "", bad_version},
     };
     for (const auto& row : rows) {
         RunResult r = probe({}, row.commands, row.version);
         EXPECT_EQ(r.out, row.out) << row.commands;
         EXPECT_EQ(r.err, row.err) << row.commands;
         EXPECT_EQ(r.exit_code, 3) << row.commands;
+    }
+}
+
+// The package's header serves only version 1's random source and refuses version 0; a real testlib
+// serves both.
+TEST(Testlib, VersionZero) {
+    RunResult r = probe({}, "line 1 1\n", 0);
+    if (package_header()) {
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "FAIL Random generator version 0 is not supported by this header; use 1.\n");
+        EXPECT_EQ(r.exit_code, 3);
+    } else {
+        EXPECT_EQ(r.out, "1\n");
+        EXPECT_TRUE(r.clean()) << r.err;
     }
 }
 
