@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -45,6 +46,72 @@ TEST(Triple, VariantsAgreeExactlyWhereExpected) {
                 EXPECT_EQ(run_ok("triple-part-b", in) == ref, part_b) << in;
                 EXPECT_EQ(run_ok("triple-wa-shift", in) == ref, wa_shift) << in;
             }
+}
+
+// The ends of the 32-bit range. triple-ref forms B - C and A - C in 64 bits, so it is exact where they
+// leave 32 bits but its answer does not (rows 2 and 4); the variants' B - 1 wraps as 32-bit two's
+// complement at B = -2147483648 (rows 2 and 3).
+const std::vector<Row> extreme_rows = {
+    {"2147483647 2147483647 0", "2147483647\n2147483647\n", "2147483647\n2147483646\n",
+     "2147483646\n2147483646\n"},
+    {"0 -2147483648 1", "0\n-2147483648\n", "-2147483648\n2147483647\n", "2147483647\n-2147483648\n"},
+    {"-2147483648 -2147483648 0", "0\n-2147483648\n", "-2147483648\n2147483647\n",
+     "2147483647\n2147483647\n"},
+    {"2147483647 5 -1", "6\n5\n", "5\n4\n", "4\n5\n"},
+};
+
+TEST(Triple, ExtremeValues) {
+    std::vector<Case> cases;
+    for (const auto& r : extreme_rows) {
+        cases.push_back({"triple-ref", r.input, r.ref});
+        cases.push_back({"triple-wa-shift", r.input, r.wa_shift});
+        cases.push_back({"triple-part-b", r.input, r.part_b});
+    }
+    check_cases(cases);
+}
+
+// A test whose answer leaves 32 bits: B - C above 2^31 - 1 on the first line, or A - C below -2^31 on
+// the second. triple-ref refuses it; the variants, which form neither difference, still answer.
+TEST(Triple, ReferenceRefusesAnswersBeyond32Bits) {
+    struct Refusal {
+        std::string input, message, wa_shift, part_b;
+    };
+    const std::vector<Refusal> rows = {
+        {"0 2147483647 -1", "B - C must be at most 2147483647, got 2147483648", "2147483647\n2147483646\n",
+         "2147483646\n2147483646\n"},
+        {"0 2147483647 -2147483648", "B - C must be at most 2147483647, got 4294967295",
+         "2147483647\n2147483646\n", "2147483646\n2147483646\n"},
+        {"-2147483648 0 1", "A - C must be at least -2147483648, got -2147483649", "0\n-1\n", "-1\n-1\n"},
+        {"-2147483648 -2147483648 2147483647", "A - C must be at least -2147483648, got -4294967295",
+         "-2147483648\n2147483647\n", "2147483647\n2147483647\n"},
+    };
+    std::vector<Case> answered;
+    for (const auto& r : rows) {
+        RunResult res = run("triple-ref", r.input);
+        EXPECT_EQ(res.exit_code, 1) << describe(res) << "\n" << show_input(r.input);
+        EXPECT_EQ(res.err, r.message + "\n") << show_input(r.input);
+        EXPECT_EQ(res.out, "") << show_input(r.input);
+        answered.push_back({"triple-wa-shift", r.input, r.wa_shift});
+        answered.push_back({"triple-part-b", r.input, r.part_b});
+    }
+    check_cases(answered);
+}
+
+// A, B and C through the edges of their 32-bit reads, alone and in pairs. One TEST per program.
+void sweep_triple(const std::string& program) {
+    auto values = edges(32);
+    sweep({program}, {{"A", values}, {"B", values}, {"C", values}},
+          [](const std::vector<std::string>& v) { return v[0] + " " + v[1] + " " + v[2] + "\n"; });
+}
+
+TEST(Triple, SweepRef) {
+    sweep_triple("triple-ref");
+}
+TEST(Triple, SweepWaShift) {
+    sweep_triple("triple-wa-shift");
+}
+TEST(Triple, SweepPartB) {
+    sweep_triple("triple-part-b");
 }
 
 }  // namespace

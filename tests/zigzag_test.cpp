@@ -6,6 +6,7 @@
 #include <set>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -20,6 +21,25 @@ std::string input(long long a, long long b, long long c) {
 std::string line(long long v) {
     return std::to_string(v) + "\n";
 }
+
+// An input outside the guarantees and the one line a program writes on standard error refusing it.
+struct Refusal {
+    std::string input, message;
+};
+
+void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
+    for (const auto& program : programs)
+        for (const auto& r : rows) {
+            RunResult res = run(program, r.input);
+            EXPECT_EQ(res.exit_code, 1) << program << ": " << describe(res) << "\n" << show_input(r.input);
+            EXPECT_EQ(res.err, r.message + "\n") << program << " on " << show_input(r.input);
+            EXPECT_EQ(res.out, "") << program << " on " << show_input(r.input);
+        }
+}
+
+const std::vector<std::string> divisor_programs = {"zigzag-ref", "zigzag-wa-upper", "zigzag-wa-lower",
+                                                   "zigzag-wa-halfdiv"};
+const std::vector<std::string> counting_programs = {"zigzag-count-noguard", "zigzag-count-guard"};
 
 struct Row {
     int n, x;
@@ -174,13 +194,59 @@ TEST(Zigzag, LargestTests) {
     }
 }
 
+// Tests outside 1 <= x < n, n + x <= 46340^2; one past the sum's limit, and far past it, where n + x - 2
+// and i * i used to leave 32 bits.
+TEST(Zigzag, DivisorProgramsRefuseInvalidTests) {
+    check_refusals(divisor_programs,
+                   {
+                       {"5 0", "x must be at least 1, got 0"},
+                       {"-2147483648 -2147483648", "x must be at least 1, got -2147483648"},
+                       {"5 5", "x must be less than n = 5, got 5"},
+                       {"-2147483648 1", "x must be less than n = -2147483648, got 1"},
+                       {"1 2147483647", "x must be less than n = 1, got 2147483647"},
+                       {"2147395600 1", "n + x must be at most 2147395600, got 2147395601"},
+                       {"2147395599 2", "n + x must be at most 2147395600, got 2147395601"},
+                       {"2147483646 1", "n + x must be at most 2147395600, got 2147483647"},
+                       {"2147483647 2147483646", "n + x must be at most 2147395600, got 4294967293"},
+                   });
+}
+
+// n and x at the edges of their 32-bit reads and at the limits of n + x and of the divisor loop's root,
+// alone and in pairs; every input ends in an answer or a refusal. One TEST per program.
+void sweep_divisor_program(const std::string& program) {
+    auto values = edges(32, {46340, 46341, 2147395599, 2147395600, 2147395601});
+    sweep({program}, {{"n", values}, {"x", values}},
+          [](const std::vector<std::string>& v) { return v[0] + " " + v[1] + "\n"; });
+}
+
+TEST(Zigzag, SweepRef) {
+    sweep_divisor_program("zigzag-ref");
+}
+TEST(Zigzag, SweepWaUpper) {
+    sweep_divisor_program("zigzag-wa-upper");
+}
+TEST(Zigzag, SweepWaLower) {
+    sweep_divisor_program("zigzag-wa-lower");
+}
+TEST(Zigzag, SweepWaHalfdiv) {
+    sweep_divisor_program("zigzag-wa-halfdiv");
+}
+
 // ---- Period counting for fixed k and x. ----
 
+// Positions among 1 .. n that receive x, for 1 <= x <= k and n >= 1: the ascending positions x + i p
+// and, for 1 < x < k, the descending ones p + 2 - x + i p (i >= 0).
+long long positions_of(long long k, long long x, long long n) {
+    long long p = 2 * k - 2, first_descending = p + 2 - x;
+    long long ascending = n >= x ? (n - x) / p + 1 : 0;
+    bool descends = 1 < x && x < k && n >= first_descending;
+    return ascending + (descends ? (n - first_descending) / p + 1 : 0);
+}
+
 // What both counting programs write, from the true count of x among positions 1 .. n.
-std::pair<long long, long long> expected_counts(int k, int x, int n) {
-    std::vector<int> num = walk(k, n);
-    long long truth = std::count(num.begin() + 1, num.end(), x);
-    int p = 2 * k - 2;
+std::pair<long long, long long> expected_counts(long long k, long long x, long long n) {
+    long long truth = positions_of(k, x, n);
+    long long p = 2 * k - 2;
     // Descending positions of x: p + 2 - x, 2p + 2 - x, ... for 1 < x < k.
     bool next_descending = 1 < x && x < k && n + 1 >= p + 2 - x && (n + 1 - (p + 2 - x)) % p == 0;
     long long guard = truth + (n < x) + next_descending;
@@ -188,7 +254,7 @@ std::pair<long long, long long> expected_counts(int k, int x, int n) {
     return {noguard, guard};
 }
 
-void check_counting_programs(int k, int x, int n) {
+void check_counting_programs(long long k, long long x, long long n) {
     std::string in = input(k, x, n);
     auto [noguard, guard] = expected_counts(k, x, n);
     EXPECT_EQ(run_ok("zigzag-count-noguard", in), line(noguard)) << in;
@@ -204,7 +270,11 @@ TEST(Zigzag, CountingOnSmallTests) {
     std::mt19937 rng(6103);
     std::shuffle(tests.begin(), tests.end(), rng);
     tests.resize(scaled(static_cast<int>(tests.size())));
-    for (auto [k, x, n] : tests) check_counting_programs(k, x, n);
+    for (auto [k, x, n] : tests) {
+        std::vector<int> num = walk(k, n);
+        ASSERT_EQ(positions_of(k, x, n), std::count(num.begin() + 1, num.end(), x)) << input(k, x, n);
+        check_counting_programs(k, x, n);
+    }
 }
 
 TEST(Zigzag, CountingOnRandomTests) {
@@ -216,6 +286,53 @@ TEST(Zigzag, CountingOnRandomTests) {
         int n = round % 2 ? pick(1, 3 * k) : pick(1, 100000);
         check_counting_programs(k, x, n);
     }
+}
+
+// From k = 2^30 on, 2k leaves 32 bits; k = 2^30 + 1 with x = 2 and n = 2^31 - 1 puts position n + 1
+// on the first descending position p = 2^31.
+TEST(Zigzag, CountingWithLargeK) {
+    for (long long k : {1073741824LL, 1073741825LL, 2147483647LL})
+        for (long long x : {1LL, 2LL, k - 1, k})
+            for (long long n : {1LL, 2147483646LL, 2147483647LL}) check_counting_programs(k, x, n);
+}
+
+// Outside 1 <= x <= k the programs still write c1 + c2 of their formula, exact in 64 bits, where n - x
+// leaves 32 bits: c1 = (2^32 - 1) / 2 + 1 = 2^31 no longer fits, and -(2^32 - 1) / 2 + 1 fits again.
+TEST(Zigzag, CountingFormulaIsExactOutsideItsDomain) {
+    check_cases({
+        {"zigzag-count-noguard", "2 -2147483648 2147483647", "2147483647\n"},
+        {"zigzag-count-guard", "2 -2147483648 2147483647", "2147483648\n"},
+        {"zigzag-count-noguard", "2 2147483647 -2147483648", "-2147483647\n"},
+        {"zigzag-count-guard", "2 2147483647 -2147483648", "-2147483646\n"},
+    });
+}
+
+// A period of 0 or below: k = 1 used to divide by zero.
+TEST(Zigzag, CountingProgramsRefuseKBelow2) {
+    check_refusals(counting_programs, {
+                                          {"1 1 5", "k must be at least 2, got 1"},
+                                          {"0 1 1", "k must be at least 2, got 0"},
+                                          {"-2147483648 2 3", "k must be at least 2, got -2147483648"},
+                                      });
+}
+
+// k, x and n at the edges of their 32-bit reads, k at its lower limit 2 and where 2k - 2 leaves 32
+// bits, and the problem's limits. k's base value is a valid one, so that the pairs of x and n are
+// counted rather than refused.
+void sweep_counting_program(const std::string& program) {
+    auto values = edges(32, {46340, 46341, 2147395600, 2147395601});
+    std::vector<std::string> k_values = {"5"};
+    for (const auto& v : edges(32, {2, 46340, 46341, 1073741824, 1073741825, 2147395600, 2147395601}))
+        k_values.push_back(v);
+    sweep({program}, {{"k", k_values}, {"x", values}, {"n", values}},
+          [](const std::vector<std::string>& v) { return v[0] + " " + v[1] + " " + v[2] + "\n"; });
+}
+
+TEST(Zigzag, SweepCountNoguard) {
+    sweep_counting_program("zigzag-count-noguard");
+}
+TEST(Zigzag, SweepCountGuard) {
+    sweep_counting_program("zigzag-count-guard");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <unordered_set>
 
 using namespace std;
@@ -18,9 +20,23 @@ unordered_set<int> solve(int a) {
     return R;
 }
 
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << "\n";
+    exit(1);
+}
+
+// Valid tests keep every argument of solve below 46340^2, so i * i in its loop stays within 32 bits.
+void check_test(int n, int x) {
+    long long sum = static_cast<long long>(n) + x;
+    if (x < 1) refuse("x must be at least 1, got " + to_string(x));
+    if (x >= n) refuse("x must be less than n = " + to_string(n) + ", got " + to_string(x));
+    if (sum > 2147395600) refuse("n + x must be at most 2147395600, got " + to_string(sum));
+}
+
 int main() {
     int n, x;
     cin >> n >> x;
+    check_test(n, x);
     // n is an ascending position of x when the period divides n - x, a descending one when it
     // divides n + x - 2.
     unordered_set<int> S = solve(n - x);
