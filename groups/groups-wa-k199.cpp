@@ -1,19 +1,28 @@
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 using namespace std;
 
-// The running cost reaches 199 * c whatever the counts are: it and the values built from it wrap in
-// two's complement instead of overflowing.
-long long wrap_add(long long a, long long b) {
-    return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
+[[noreturn]] void refuse(const char* what, const char* bound, long long value) {
+    cerr << what << " must be " << bound << ", got " << value << "\n";
+    exit(1);
 }
 
-long long wrap_sub(long long a, long long b) {
-    return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
+// b * s, exact while it stays within 2^126 in magnitude and held at +-2^126 beyond. A value that
+// far out is beyond 64 bits whatever the cost takes from it, so the comparisons stay exact wherever
+// the best value fits in 64 bits.
+__int128 gain(long long b, __int128 s) {
+    const __int128 limit = static_cast<__int128>(1) << 126;
+    __int128 g;
+    if (__builtin_mul_overflow(s, b, &g) || g > limit || g < -limit)
+        return (s < 0) == (b < 0) ? limit : -limit;
+    return g;
 }
 
-long long C2(long long x) {
+// Unsigned, so that the pair count of a count beyond 32 bits (outside the test format) wraps in
+// two's complement instead of overflowing; below that it is exact.
+unsigned long long C2(unsigned long long x) {
     return x * (x - 1) / 2;
 }
 
@@ -21,26 +30,33 @@ long long C2(long long x) {
 long long count(long long x, long long k) {
     if (x == 0) return 0;
     if (x <= k) k = x;
-    long long q = x / k, r = x % k;
-    return C2(k - r) * q * q + C2(r) * (q + 1) * (q + 1) + ((k - r) * q) * (r * (q + 1));
+    unsigned long long q = x / k, r = x % k, u = k - r;  // u groups of q items, r groups of q + 1
+    return C2(u) * q * q + C2(r) * (q + 1) * (q + 1) + (u * q) * (r * (q + 1));
 }
 
 void solve() {
-    int m;
-    long long b, c;
+    int m = 0;
+    long long b = 0, c = 0;
     cin >> m >> b >> c;
+    if (m < 0) refuse("m", "non-negative", m);
     vector<long long> a(m, 0);
-    for (int i = 0; i < m; i++) cin >> a[i];
-    vector<long long> D(200, 0);
-    for (long long x : a)
-        for (int k = 1; k <= 199; k++) D[k] += b * count(x, k);
-    long long best = -1000000010, cost = 0;
-    for (int k = 1; k <= 199; k++) {
-        long long v = wrap_sub(D[k], cost);
-        if (v > best) best = v;
-        cost = wrap_add(cost, c);
+    for (int i = 0; i < m; i++) {
+        cin >> a[i];
+        if (a[i] < 0) refuse("count", "non-negative", a[i]);
     }
-    cout << best << "\n";
+    // D[k]: separated pairs of all counts in k groups, summed in 128 bits; the gain is applied once
+    // per k, where the value is compared exactly.
+    vector<__int128> D(200, 0);
+    for (long long x : a)
+        for (int k = 1; k <= 199; k++) D[k] += count(x, k);
+    __int128 best = -1000000010, cost = 0;
+    for (int k = 1; k <= 199; k++) {
+        __int128 v = gain(b, D[k]) - cost;
+        if (v > best) best = v;
+        cost += c;
+    }
+    // A best value beyond 64 bits is written as its low 64 bits, in two's complement.
+    cout << static_cast<long long>(best) << "\n";
 }
 
 int main() {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <vector>
@@ -8,8 +9,12 @@ using namespace std;
 mt19937 rnd(static_cast<unsigned>(chrono::system_clock::now().time_since_epoch().count()));
 
 void solve() {
-    int n;
+    int n = 0;
     cin >> n;
+    if (n < 0) {
+        cerr << "n must be non-negative, got " << n << "\n";
+        exit(1);
+    }
     vector<int> a(n);
     for (int i = 0; i < n; i++) cin >> a[i];
     if (n == 0) {

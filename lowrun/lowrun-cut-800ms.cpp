@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -14,8 +15,12 @@ double GetTime() {
 }
 
 void solve() {
-    int n;
+    int n = 0;
     cin >> n;
+    if (n < 0) {
+        cerr << "n must be non-negative, got " << n << "\n";
+        exit(1);
+    }
     vector<int> a(n);
     for (int i = 0; i < n; i++) cin >> a[i];
     if (n == 0) {

@@ -1,6 +1,7 @@
 #pragma GCC optimize("O3,unroll-loops,fast-math")
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -16,8 +17,12 @@ double GetTime() {
 }
 
 void solve() {
-    int n;
+    int n = 0;
     cin >> n;
+    if (n < 0) {
+        cerr << "n must be non-negative, got " << n << "\n";
+        exit(1);
+    }
     vector<int> a(n);
     for (int i = 0; i < n; i++) cin >> a[i];
     if (n == 0) {
@@ -29,8 +34,9 @@ void solve() {
     int best = 1;
     for (int i : order) {
         if (GetTime() > 0.9) break;
-        // The run of i cannot be longer than best when it would pass the end or a[i + best].
-        if (i + best >= n) continue;
+        // The run of i cannot be longer than best when i + best is past the end (compared as n - i,
+        // which cannot overflow) or when a[i + best] ends it.
+        if (best >= n - i) continue;
         if (a[i + best] >= a[i]) continue;
         int j = i + 1;
         while (j < n && a[j] < a[i]) j++;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -7,8 +8,12 @@ int main() {
     ios::sync_with_stdio(false);
     cin.tie(0);
     cout.tie(0);
-    int n;
+    int n = 0;
     cin >> n;
+    if (n < 0) {
+        cerr << "n must be non-negative, got " << n << "\n";
+        exit(1);
+    }
     vector<int> a(n);
     for (int i = 0; i < n; i++) cin >> a[i];
     // Indices to the right of i whose values never decrease from top to bottom: after the pops,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <random>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -58,18 +60,124 @@ TEST(Groups, ReferenceEdgeCases) {
     });
 }
 
+// The two's complement of a value, as the programs write a best value beyond 64 bits.
+long long low64(__int128 v) {
+    return static_cast<long long>(static_cast<unsigned long long>(v));
+}
+
+std::string repeat(const std::string& count, int times) {
+    std::string s;
+    for (int i = 0; i < times; i++) s += count + " ";
+    return s;
+}
+
 // Where a variant goes beyond the values the reference forms (m copies of the largest count, the cost
-// of k up to 200009 or 199), its 64-bit arithmetic wraps in two's complement.
-TEST(Groups, VariantsWrapBeyondReferenceRange) {
-    std::string equal = "10000 1000000000000 0\n1000";
-    for (int i = 1; i < 10000; i++) equal += " 0";
+// of k up to 200009 or 199), it writes its best value's low 64 bits; the values the reference forms
+// from the same tests fit and are exact.
+TEST(Groups, ValuesBeyond64BitsAreWrittenAsLow64Bits) {
+    std::string equal = "10000 1000000000000 0\n1000 " + repeat("0", 9999);
+    auto line = [](__int128 v) { return std::to_string(low64(v)) + "\n"; };
     check_cases({
         {"groups-ref", equal, "499500000000000000\n"},
-        {"groups-part-equal", equal, "9199100098421063680\n"},
+        {"groups-part-equal", equal, line(static_cast<__int128>(1000000000000) * 10000 * 499500)},
         {"groups-ref", "2 1 -100000000000000\n3 4", "300000000000009\n"},
-        {"groups-alt-table", "2 1 -100000000000000\n3 4", "9223300000000000000\n"},
+        {"groups-alt-table", "2 1 -100000000000000\n3 4",
+         line(static_cast<__int128>(200008) * 100000000000000)},
         {"groups-ref", "2 1 -50000000000000000\n3 4", "150000000000000009\n"},
-        {"groups-wa-k199", "2 1 -50000000000000000\n3 4", "9200000000000000009\n"},
+        {"groups-wa-k199", "2 1 -50000000000000000\n3 4",
+         line(static_cast<__int128>(198) * 50000000000000000 + 9)},
+        {"groups-part-nocost", "1 -4611686018427387904 0\n3",
+         line(static_cast<__int128>(-3) * 4611686018427387904)},
+    });
+}
+
+// Gain times pairs, or the running cost, leaves 64 bits on these tests while the best value fits; in
+// 64-bit arithmetic a value below -2^63 wraps to a large positive one. In the order of `programs`; ""
+// where the best value does not fit in 64 bits.
+const std::vector<Row> wide_rows = {
+    {"1 -4611686018427387904 0\n3\n", {"0", "0", "0", "0", "0", "", "0"}},
+    {"1 1 4611686018427387904\n4\n", {"0", "0", "0", "0", "0", "0", "0"}},
+    {"2 -9223372036854775808 -9223372036854775807\n2 2\n", {"0", "", "0", "0", "", "0", "0"}},
+    {"1 3074457345618258602 3074457345618258602\n4\n",
+     {"9223372036854775806", "9223372036854775806", "9223372036854775806", "9223372036854775806",
+      "9223372036854775806", "0", "9223372036854775806"}},
+    {"1 9223372036854775807 9223372036854775807\n3\n",
+     {"9223372036854775807", "9223372036854775807", "9223372036854775807", "9223372036854775807",
+      "9223372036854775807", "0", "9223372036854775807"}},
+    {"1 -9223372036854775808 -4611686018427387904\n3\n", {"0", "", "0", "0", "", "0", "0"}},
+};
+
+TEST(Groups, ExactWhereIntermediatesLeave64Bits) {
+    std::vector<Case> cases;
+    for (const auto& r : wide_rows)
+        for (size_t p = 0; p < programs.size(); p++)
+            if (!r.out[p].empty()) cases.push_back({programs[p], r.input, r.out[p] + "\n"});
+    check_cases(cases);
+}
+
+// b * S(k) beyond 128 bits: 16 counts of 2^31 - 1 give S(k) near 2^65 for groups-wa-k199, and 2^18
+// copies of 2^24 take count * m past 2^64 for groups-part-equal. Every value but k = 1 is negative.
+TEST(Groups, GainBeyond128Bits) {
+    const std::string b = "-9223372036854775805";
+    check_cases({
+        {"groups-wa-k199", "16 " + b + " 0\n" + repeat("2147483647", 16), "0\n"},
+        {"groups-wa-k199", "16 " + b + " 1\n" + repeat("2147483647", 16), "0\n"},
+        {"groups-part-equal", "262144 " + b + " 0\n" + repeat("16777216", 262144), "0\n"},
+    });
+}
+
+// Refusals: one line on standard error, exit status 1, nothing on standard output.
+TEST(Groups, RefusesInvalidInput) {
+    struct Refusal {
+        std::vector<std::string> programs;
+        std::string input, message;
+    };
+    const std::vector<std::string> readers = {"groups-ref",        "groups-alt-table", "groups-part-largest",
+                                              "groups-part-equal", "groups-wa-k199",   "groups-part-nocost",
+                                              "groups-part-single"};
+    const std::vector<std::string> all_counts = {"groups-ref",          "groups-alt-table",
+                                                 "groups-part-largest", "groups-part-equal",
+                                                 "groups-wa-k199",      "groups-part-nocost"};
+    const std::vector<Refusal> rows = {
+        {readers, "-1 1 0\n", "m must be non-negative, got -1"},
+        {readers, "-2147483648 1 7\n5\n", "m must be non-negative, got -2147483648"},
+        {all_counts, "3 1 0\n4 -1 5\n", "count must be non-negative, got -1"},
+        {{"groups-part-single"}, "1 1 0\n-2147483648\n", "count must be non-negative, got -2147483648"},
+        {{"groups-alt-table"},
+         "1 1 0\n200010\n",
+         "count must be at most 200009 (the size of the table), got 200010"},
+        {{"groups-alt-table"},
+         "2 1 -1\n5 9223372036854775807\n",
+         "count must be at most 200009 (the size of the table), got 9223372036854775807"},
+        {{"groups-alt-table", "groups-part-largest", "groups-part-equal", "groups-wa-k199"},
+         "2 1 0\n5 -9223372036854775808\n",
+         "count must be non-negative, got -9223372036854775808"},
+    };
+    for (const auto& row : rows)
+        for (const auto& program : row.programs) {
+            RunResult r = run(program, row.input);
+            EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(row.input);
+            EXPECT_EQ(r.err, row.message + "\n") << program << "\n" << show_input(row.input);
+            EXPECT_EQ(r.out, "") << program << "\n" << show_input(row.input);
+        }
+}
+
+// Tests at the table's limit, a test without the count that groups-part-single reads, and groups-wa-zero,
+// which reads nothing at all.
+TEST(Groups, LimitsAndMissingCounts) {
+    check_cases({
+        {"groups-ref", "1 1 0\n200009\n", "20001700036\n"},
+        {"groups-alt-table", "1 1 0\n200009\n", "20001700036\n"},
+        {"groups-alt-table", "2 1 1\n200009 200009\n", "40003200064\n"},
+        {"groups-ref", "2 1 1\n200009 200009\n", "40003200064\n"},
+        {"groups-part-single", "0 5 1\n", "0\n"},
+        {"groups-part-single", "0 5 -1\n", "0\n"},
+        {"groups-wa-zero", "-1 1 0\n", "0\n"},
+        {"groups-wa-zero", "", "0\n"},
+        // Missing counts read as 0.
+        {"groups-ref", "3 1 0\n5\n", "10\n"},
+        {"groups-alt-table", "3 1 0\n5\n", "10\n"},
+        {"groups-part-nocost", "3 1 0\n5\n", "10\n"},
     });
 }
 
@@ -252,6 +360,56 @@ TEST(Groups, BestSplitBeyond199Groups) {
         EXPECT_LT(Model(t).best(199), Model(t).answer()) << show_input(t.text());
     }
     EXPECT_EQ(differs[WA_K199], static_cast<int>(tests.size()));
+}
+
+// ---- Boundary sweeps ----
+
+// m against the counts with b = 1 and c = 0 (so that every program reads its counts), then b and c
+// against the counts with m = 2. A test holds min(m, 6) copies of one count: m = 9 and the huge m
+// leave counts missing. Programs whose work is linear in a count (groups-part-single in the first,
+// groups-part-largest and groups-part-equal in the largest) skip the counts above 10^7, that is the
+// edges from 2^31 - 2 on: some 2^31 steps or more are beyond a sweep run.
+void sweep_groups(const std::vector<std::string>& programs, int count_bits, bool linear_in_count) {
+    SweepField m{"m", {"2"}}, b{"b", {"1"}}, c{"c", edges(64)};
+    for (const auto& v : edges(32, {6, 9})) m.values.push_back(v);
+    for (const auto& v : edges(64)) b.values.push_back(v);
+    std::vector<long long> limits = {200009, 200010};  // groups-alt-table's table and one past it
+    if (count_bits == 64) limits.push_back(INT_MAX);
+    SweepField count{"count", {"3"}};
+    for (const auto& v : edges(count_bits, limits)) count.values.push_back(v);
+
+    auto render = [&](const std::string& m, const std::string& b, const std::string& c,
+                      const std::string& x) -> std::optional<std::string> {
+        const long long copies = std::clamp(std::stoll(m), 0LL, 6LL);
+        if (linear_in_count && copies > 0 && std::stoll(x) > 10000000) return std::nullopt;
+        return m + " " + b + " " + c + "\n" + repeat(x, static_cast<int>(copies)) + "\n";
+    };
+    sweep(programs, {m, count},
+          [&](const std::vector<std::string>& v) { return render(v[0], "1", "0", v[1]); });
+    sweep(programs, {b, c, count},
+          [&](const std::vector<std::string>& v) { return render("2", v[0], v[1], v[2]); });
+}
+
+TEST(GroupsSweep, ReferenceAndNoCost) {
+    sweep_groups({"groups-ref", "groups-part-nocost"}, 32, false);
+}
+
+TEST(GroupsSweep, Single) {
+    sweep_groups({"groups-part-single"}, 32, true);
+}
+
+TEST(GroupsSweep, TableAndK199) {
+    sweep_groups({"groups-alt-table", "groups-wa-k199"}, 64, false);
+}
+
+TEST(GroupsSweep, LargestAndEqual) {
+    sweep_groups({"groups-part-largest", "groups-part-equal"}, 64, true);
+}
+
+// groups-wa-zero reads nothing: whatever the test, it writes 0.
+TEST(GroupsSweep, Zero) {
+    SweepField m{"m", edges(32)};
+    sweep({"groups-wa-zero"}, {m}, [](const std::vector<std::string>& v) { return v[0] + " 1 0\n5\n"; });
 }
 
 }  // namespace

@@ -11,8 +11,14 @@
 #include <vector>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
+
+const std::vector<std::string> all = {
+    "lowrun-ref",          "lowrun-alt-greedy",    "lowrun-slow-quadratic",
+    "lowrun-wa-nonstrict", "lowrun-wa-decreasing", "lowrun-wa-first",
+    "lowrun-cut-800ms",    "lowrun-cut-skip",      "lowrun-cut-skip-pragmas"};
 
 // Programs that answer the quantity itself (the time-cut ones while within their budget).
 const std::vector<std::string> exact = {"lowrun-ref",       "lowrun-alt-greedy", "lowrun-slow-quadratic",
@@ -261,4 +267,52 @@ TEST_F(Lowrun, StopCoversTheFinishedPositions) {
         }
         if (HasFailure()) break;
     }
+}
+
+// A negative count is refused; values missing after n read as 0.
+TEST_F(Lowrun, RefusesNegativeCountAndReadsMissingValuesAsZero) {
+    for (const auto& p : all) {
+        for (const std::string n : {"-1", "-2147483648"}) {
+            RunResult r = run(p, n + "\n5 4 3\n");
+            EXPECT_EQ(r.exit_code, 1) << p << ": " << describe(r);
+            EXPECT_EQ(r.err, "n must be non-negative, got " + n + "\n") << p;
+            EXPECT_EQ(r.out, "") << p;
+        }
+    }
+    std::vector<Case> cases;
+    for (const auto& p : all) {
+        cases.push_back({p, "", "0"});
+        cases.push_back({p, "3\n5\n", p == "lowrun-wa-decreasing" ? "1" : "2"});  // as 5 0 0
+    }
+    check_cases(cases);
+}
+
+// Boundary sweep: n at the edges of 32 bits and beyond the values given (a count of 2^31 - 2 or more
+// is an allocation of 8 GiB, which the sweep's memory cap ends), against short sequences that hold
+// every edge value of a 32-bit int. The time-cut programs finish these within their budget.
+void sweep_lowrun(const std::vector<std::string>& programs) {
+    SweepField n{"n", {"3"}};
+    for (const auto& v : edges(32, {2, 4})) n.values.push_back(v);
+    const SweepField values{
+        "values",
+        {"0 0 0", "2147483647 -2147483648 2147483647", "-2147483648 2147483647 -2147483648",
+         "2147483647 2147483646 -2147483647", "-2147483647 -2147483648 -2147483648",
+         "2147483647 2147483647 2147483647", "1 0 -1", ""}};
+    sweep(programs, {n, values}, [](const std::vector<std::string>& v) { return v[0] + "\n" + v[1] + "\n"; });
+}
+
+TEST(LowrunSweep, Reference) {
+    sweep_lowrun({"lowrun-ref"});
+}
+
+TEST(LowrunSweep, Scans) {
+    sweep_lowrun({"lowrun-alt-greedy", "lowrun-slow-quadratic"});
+}
+
+TEST(LowrunSweep, WrongVariants) {
+    sweep_lowrun({"lowrun-wa-nonstrict", "lowrun-wa-decreasing", "lowrun-wa-first"});
+}
+
+TEST(LowrunSweep, TimeCut) {
+    sweep_lowrun({"lowrun-cut-800ms", "lowrun-cut-skip", "lowrun-cut-skip-pragmas"});
 }
