@@ -29,20 +29,22 @@ void make_pipe(int fds[2]) {
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
 }
 
-// The requested environment entries; under AddressSanitizer a memory limit joins ASAN_OPTIONS.
-std::vector<std::string> with_memory_limit(const RunOptions& options) {
+// The requested environment entries; under AddressSanitizer the memory limit and the leak check
+// join ASAN_OPTIONS.
+std::vector<std::string> with_sanitizer_options(const RunOptions& options) {
     std::vector<std::string> env = options.env;
 #ifdef PACKAGE_SANITIZE
-    if (options.memory_mb > 0) {
-        const std::string name = "ASAN_OPTIONS=";
-        auto given =
-            std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-        const char* inherited = std::getenv("ASAN_OPTIONS");
-        std::string value = given != env.end() ? given->substr(name.size()) : inherited ? inherited : "";
-        if (given != env.end()) env.erase(given);
-        env.push_back(name + (value.empty() ? "" : value + ":") +
-                      "max_allocation_size_mb=" + std::to_string(options.memory_mb));
-    }
+    std::string extra;
+    if (options.memory_mb > 0) extra += ":max_allocation_size_mb=" + std::to_string(options.memory_mb);
+    if (!options.leak_check) extra += ":detect_leaks=0";
+    if (extra.empty()) return env;
+    const std::string name = "ASAN_OPTIONS=";
+    auto given =
+        std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    std::string value = given != env.end() ? given->substr(name.size()) : inherited ? inherited : "";
+    if (given != env.end()) env.erase(given);
+    env.push_back(name + (value.empty() ? extra.substr(1) : value + extra));
 #endif
     return env;
 }
@@ -70,7 +72,7 @@ pid_t spawn(const std::string& path, const RunOptions& options, int in, int out,
     posix_spawn_file_actions_adddup2(&actions, err, 2);
     std::vector<std::string> env;
     for (char** e = environ; *e; e++) env.emplace_back(*e);
-    for (const auto& entry : with_memory_limit(options)) {
+    for (const auto& entry : with_sanitizer_options(options)) {
         const std::string name = entry.substr(0, entry.find('=') + 1);
         auto same = [&](const std::string& e) { return e.compare(0, name.size(), name) == 0; };
         env.erase(std::remove_if(env.begin(), env.end(), same), env.end());

@@ -27,6 +27,8 @@ struct RunOptions {
     // space; under AddressSanitizer, whose shadow memory needs a huge address space, the sanitizer's
     // own allocation limit is used instead.
     size_t memory_mb = 0;
+    // Under AddressSanitizer: whether the leak check runs at exit (it doubles a short run's cost).
+    bool leak_check = true;
 };
 
 // Full path of a built executable: a deliverable in the build's bin directory, or a test helper.

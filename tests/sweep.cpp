@@ -103,6 +103,7 @@ std::optional<std::string> sweep_fault(const std::string& program, const std::st
     options.timeout = limits.timeout;
     options.max_output = limits.max_output;
     options.memory_mb = limits.memory_mb;
+    options.leak_check = false;  // the sweep looks for undefined behaviour, not leaks at exit
     RunResult r = run(program, input, options);
     Ending ending = classify(r);
     if (ending == Ending::Fault || (ending == Ending::Assertion && !limits.assertions) ||
