@@ -1,15 +1,19 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <vector>
 
 using namespace std;
 
+// Square counts and their sums are formed modulo 2^64, so that lengths beyond the problem's limits wrap
+// around instead of overflowing; within the limits every value is exact.
 long long square_count(long long x, long long y) {
     long long mn = min(x, y);
     if (mn <= 0) return 0;
-    long long total = 0;
+    unsigned long long total = 0;
     for (long long k = 0; k < mn; k++) total += (x - k) * (y - k);
-    return total;
+    return static_cast<long long>(total);
 }
 
 long long solve(vector<long long>& a, vector<long long> const& b) {
@@ -31,28 +35,61 @@ long long solve(vector<long long>& a, vector<long long> const& b) {
         return lengths;
     };
     vector<int> lensa = run_lengths(a), lensb = run_lengths(b);
-    long long total = 0;
+    unsigned long long total = 0;
     for (int x : lensa)
         for (int y : lensb) total += square_count(x, y);
-    return total;
+    return static_cast<long long>(total);
+}
+
+// Input outside the problem's limits: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << '\n';
+    exit(1);
+}
+
+void check_non_negative(const char* name, int value) {
+    if (value < 0) refuse(string(name) + " must be non-negative, got " + to_string(value));
+}
+
+void check_read(int query) {
+    if (!cin)
+        refuse("query " + to_string(query) +
+               ": t, l, r and x must be 32-bit integers, got end of input or another token");
+}
+
+void check_range(int query, int l, int r, int len) {
+    string name = "query " + to_string(query) + ": ";
+    if (l < 1 || l > len) refuse(name + "l must be in 1.." + to_string(len) + ", got " + to_string(l));
+    if (r < l || r > len)
+        refuse(name + "r must be in " + to_string(l) + ".." + to_string(len) + ", got " + to_string(r));
+}
+
+// v + x, wrapping around modulo 2^64 where the sum leaves the 64-bit range.
+long long add_wrapped(long long v, int x) {
+    return static_cast<long long>(static_cast<unsigned long long>(v) + x);
 }
 
 int main() {
     ios::sync_with_stdio(false);
     cin.tie(0);
-    int n, m, q;
+    int n = 0, m = 0, q = 0;
     cin >> n >> m >> q;
+    check_non_negative("n", n);
+    check_non_negative("m", m);
     vector<long long> a(n), b(m);
     for (int i = 0; i < n; i++) cin >> a[i];
     for (int i = 0; i < m; i++) cin >> b[i];
     cout << solve(a, b) << '\n';
     for (int i = 0; i < q; i++) {
-        int t, l, r, x;
+        int t = 0, l = 0, r = 0, x = 0;
         cin >> t >> l >> r >> x;
+        check_read(i + 1);
         if (t == 1) {
-            for (int j = l - 1; j < r; j++) a[j] += x;
+            check_range(i + 1, l, r, n);
+            for (int j = l - 1; j < r; j++) a[j] = add_wrapped(a[j], x);
         } else if (t == 2) {
-            for (int j = l - 1; j < r; j++) b[j] += x;
+            check_range(i + 1, l, r, m);
+            for (int j = l - 1; j < r; j++) b[j] = add_wrapped(b[j], x);
         }
         cout << solve(a, b) << '\n';
     }

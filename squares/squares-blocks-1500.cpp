@@ -3,8 +3,10 @@
 #pragma GCC target("avx2")
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace std;
@@ -109,7 +111,7 @@ struct SegmentMaintainer {
         int n = v.size();
         bounds.insert(0);
         for (int i = 1; i < n; i++) {
-            diff[i] = v[i] - v[i - 1];
+            diff[i] = static_cast<long long>(v[i]) - v[i - 1];
             if (v[i] == v[i - 1]) bounds.insert(i);
         }
         bounds.insert(n);
@@ -148,12 +150,40 @@ struct SegmentMaintainer {
     }
 };
 
+// Input outside the problem's limits: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << '\n';
+    exit(1);
+}
+
+// Run lengths index c and d, so no array may be longer than the tables.
+void check_length(const char* name, int len) {
+    if (len < 0) refuse(string(name) + " must be non-negative, got " + to_string(len));
+    if (len > MAXN - 1)
+        refuse(string(name) + " must be at most " + to_string(MAXN - 1) + ", got " + to_string(len));
+}
+
+void check_read(int query) {
+    if (!cin)
+        refuse("query " + to_string(query) +
+               ": t, l, r and x must be 32-bit integers, got end of input or another token");
+}
+
+void check_range(int query, int l, int r, int len) {
+    string name = "query " + to_string(query) + ": ";
+    if (l < 1 || l > len) refuse(name + "l must be in 1.." + to_string(len) + ", got " + to_string(l));
+    if (r < l || r > len)
+        refuse(name + "r must be in " + to_string(l) + ".." + to_string(len) + ", got " + to_string(r));
+}
+
 int main() {
     ios::sync_with_stdio(false);
     cin.tie(0);
     init();
-    int n, m, q;
+    int n = 0, m = 0, q = 0;
     cin >> n >> m >> q;
+    check_length("n", n);
+    check_length("m", m);
     vector<int> A(n), B(m);
     for (int& v : A) cin >> v;
     for (int& v : B) cin >> v;
@@ -163,14 +193,18 @@ int main() {
     SegmentMaintainer mB(B, cB, cA, ans);
     cout << ans << '\n';
     for (int i = 0; i < q; i++) {
-        int t, l, r, x;
+        int t = 0, l = 0, r = 0, x = 0;
         cin >> t >> l >> r >> x;
+        check_read(i + 1);
+        // The negation is formed in 64 bits: x may be -2^31.
         if (t == 1) {
+            check_range(i + 1, l, r, n);
             mA.ChangeBound(l - 1, x);
-            mA.ChangeBound(r, -x);
+            mA.ChangeBound(r, -static_cast<long long>(x));
         } else if (t == 2) {
+            check_range(i + 1, l, r, m);
             mB.ChangeBound(l - 1, x);
-            mB.ChangeBound(r, -x);
+            mB.ChangeBound(r, -static_cast<long long>(x));
         }
         cout << ans << '\n';
     }

@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <set>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 using namespace std;
 
-long long ans;
+// The answer and the square counts are formed modulo 2^64, so that lengths beyond the problem's limits
+// wrap around instead of overflowing; within the limits every value is exact.
+unsigned long long ans;
 vector<long long> a, b;
 unordered_set<int> lensa, lensb;
 vector<long long> counta, countb;
@@ -17,8 +21,8 @@ set<pair<int, int>> segsa, segsb;
 void build_segments() {
     lensa.clear();
     lensb.clear();
-    counta.assign(n + 1, 0);
-    countb.assign(m + 1, 0);
+    counta.assign(n + 1LL, 0);
+    countb.assign(m + 1LL, 0);
     int prev = -1;
     for (int i = 0; i < n; i++) {
         if (i == n - 1 || a[i + 1] == a[i]) {
@@ -45,9 +49,9 @@ void calc_answer() {
     ans = 0;
     for (int x : lensa) {
         for (int y : lensb) {
-            long long s = min(x, y);
-            long long f =
-                s * (x + 1) * (y + 1) - (s * (s + 1) / 2) * (x + y + 2) + s * (s + 1) * (2 * s + 1) / 6;
+            unsigned long long s = min(x, y);
+            unsigned long long f = s * (x + 1ULL) * (y + 1ULL) - (s * (s + 1) / 2) * (x + 1ULL + y + 1ULL) +
+                                   s * (s + 1) * (2 * s + 1) / 6;
             ans += counta[x] * countb[y] * f;
         }
     }
@@ -61,9 +65,9 @@ void change_segment_state(int type, int len, int delta) {
     vector<long long>& own_count = type == 1 ? counta : countb;
     vector<long long>& other_count = type == 1 ? countb : counta;
     for (int y : other_lens) {
-        long long s = min(len, y);
-        long long f =
-            s * (len + 1) * (y + 1) - (s * (s + 1) / 2) * (len + y + 2) + s * (s + 1) * (2 * s + 1) / 6;
+        unsigned long long s = min(len, y);
+        unsigned long long f = s * (len + 1ULL) * (y + 1ULL) - (s * (s + 1) / 2) * (len + 1ULL + y + 1ULL) +
+                               s * (s + 1) * (2 * s + 1) / 6;
         ans += f * other_count[y] * static_cast<long long>(delta);
     }
     if (delta == 1) {
@@ -75,31 +79,63 @@ void change_segment_state(int type, int len, int delta) {
     }
 }
 
+// Input outside the problem's limits: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << '\n';
+    exit(1);
+}
+
+void check_non_negative(const char* name, int value) {
+    if (value < 0) refuse(string(name) + " must be non-negative, got " + to_string(value));
+}
+
+void check_read(int query) {
+    if (!cin)
+        refuse("query " + to_string(query) +
+               ": t, l, r and x must be 32-bit integers, got end of input or another token");
+}
+
+void check_range(int query, int l, int r, int len) {
+    string name = "query " + to_string(query) + ": ";
+    if (l < 1 || l > len) refuse(name + "l must be in 1.." + to_string(len) + ", got " + to_string(l));
+    if (r < l || r > len)
+        refuse(name + "r must be in " + to_string(l) + ".." + to_string(len) + ", got " + to_string(r));
+}
+
 void solve() {
-    int q;
+    int q = 0;
     cin >> n >> m >> q;
-    lensa.reserve(2 * n);
-    lensb.reserve(2 * m);
-    counta.resize(n + 1);
-    countb.resize(m + 1);
+    check_non_negative("n", n);
+    check_non_negative("m", m);
+    check_non_negative("q", q);
+    lensa.reserve(2LL * n);
+    lensb.reserve(2LL * m);
+    counta.resize(n + 1LL);
+    countb.resize(m + 1LL);
     a.resize(n);
     b.resize(m);
     for (int i = 0; i < n; i++) cin >> a[i];
     for (int i = 0; i < m; i++) cin >> b[i];
-    vector<long long> da(n + 1), db(m + 1);
-    for (int i = 1; i < n; i++) da[i] = a[i] - a[i - 1];
-    for (int i = 1; i < m; i++) db[i] = b[i] - b[i - 1];
+    // Neighbour differences modulo 2^64: only their comparisons with 0 and with x matter, and those come
+    // out as for the exact differences.
+    vector<unsigned long long> da(n + 1LL), db(m + 1LL);
+    for (int i = 1; i < n; i++) da[i] = static_cast<unsigned long long>(a[i]) - a[i - 1];
+    for (int i = 1; i < m; i++) db[i] = static_cast<unsigned long long>(b[i]) - b[i - 1];
     build_segments();
     calc_answer();
+    int query = 0;
     while (true) {
-        cout << ans << "\n";
+        cout << static_cast<long long>(ans) << "\n";
         if (q == 0) break;
         q--;
-        int t, l, r, x;
+        query++;
+        int t = 0, l = 0, r = 0, x = 0;
         cin >> t >> l >> r >> x;
+        check_read(query);
+        check_range(query, l, r, t == 1 ? n : m);
         int L = l - 1, R = r - 1;
-        long long X = x;
-        vector<long long>& D = t == 1 ? da : db;
+        unsigned long long X = x;
+        vector<unsigned long long>& D = t == 1 ? da : db;
         int N = t == 1 ? n : m;
         int type = t == 1 ? 1 : 2;
         set<pair<int, int>>& S = t == 1 ? segsa : segsb;

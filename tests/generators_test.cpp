@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -523,6 +527,99 @@ TEST(Generators, StepsDrawOrder) {
     EXPECT_EQ(gen_ok("squares-gen-steps", args), expected);
 }
 
+// ---------------------------------------------------------------- boundary sweeps of the squares generators
+
+namespace squares_sweeps {
+
+const std::string int_min = std::to_string(INT_MIN), int_max = std::to_string(INT_MAX);
+
+// The first value, then 0, 1, -1 and the ends of the 32-bit range, then the extra values.
+std::vector<std::string> limits32(const std::string& first, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> values = {first, "0", "1", "-1", int_min, int_max};
+    values.insert(values.end(), extra.begin(), extra.end());
+    return values;
+}
+
+// The first value, then the edges of 32 bits and the extra values.
+std::vector<std::string> edges32(const std::string& first, const std::vector<long long>& extra) {
+    std::vector<std::string> values = edges(32, extra);
+    values.insert(values.begin(), first);
+    return values;
+}
+
+// A value text as stoi reads it, or nothing when the conversion fails.
+std::optional<long long> value_of(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
+
+// Values past the 32-bit read and a value without digits: the conversion fails before anything is written.
+const std::vector<std::string> unconvertible = {"2147483648", "-2147483649", "-"};
+
+Args steps_args(const std::vector<std::string>& v) {
+    return {"n=" + v[0], "q=" + v[1], "cnt_min=" + v[2], "cnt_max=" + v[3], "t=" + v[4]};
+}
+
+}  // namespace squares_sweeps
+
+// n and c at the edges of their 32-bit values, with n = 7 and c = 3 close to the size guard, and t through
+// its values and one past its read. Every set here is either refused at once (n < 0, c < 1, or more than the
+// guard's memory) or writes a small test: the largest, n = 7 and c = 2 in the replay form, has about 2 MB.
+// Nothing is skipped. Sets that the guard serves can still write far more than a sweep reads (n = 6, c = 3 in
+// the replay form: about 100 MB), so the lists keep away from them.
+TEST(Generators, SweepExhaustive) {
+    using namespace squares_sweeps;
+    sweep_generator(
+        {"squares-gen-exhaustive"},
+        {{"n", edges32("2", {7})}, {"c", edges32("2", {3})}, {"t", limits32("2", {unconvertible[0]})}},
+        [](const std::vector<std::string>& v) -> std::optional<Args> {
+            return Args{"n=" + v[0], "c=" + v[1], "t=" + v[2]};
+        },
+        SweepLimits{.conversions = true});
+}
+
+// n, cnt_min and cnt_max through their edges and the limits between them (n = 10: n > 2, cnt_min >= 0,
+// cnt_min <= cnt_max, cnt_max < n), five queries. A set that passes the checks with n near 2^31 is skipped:
+// its two arrays of n values are far beyond any test.
+TEST(Generators, SweepStepsBounds) {
+    using namespace squares_sweeps;
+    sweep_generator(
+        {"squares-gen-steps"},
+        {{"n", limits32("10", {"3", "2"})},
+         {"q", {"5"}},
+         {"cnt_min", limits32("2", {"4", "5", "9"})},
+         {"cnt_max", limits32("4", {"2", "9", "10"})},
+         {"t", {"2"}}},
+        [](const std::vector<std::string>& v) -> std::optional<Args> {
+            long long n = std::stoll(v[0]), lo = std::stoll(v[2]), hi = std::stoll(v[3]);
+            if (n > 1000000 && 0 <= lo && lo <= hi && hi < n) return std::nullopt;
+            return steps_args(v);
+        },
+        SweepLimits{.conversions = true});
+}
+
+// q and t through their edges, with malformed values of q. A set with q near 2^31 whose queries are
+// written (t >= 1; these models always have a move) is skipped: 2^31 query lines.
+TEST(Generators, SweepStepsQueries) {
+    using namespace squares_sweeps;
+    sweep_generator(
+        {"squares-gen-steps"},
+        {{"n", {"10"}},
+         {"q", limits32("5", unconvertible)},
+         {"cnt_min", {"2"}},
+         {"cnt_max", {"4"}},
+         {"t", limits32("2", {"3"})}},
+        [](const std::vector<std::string>& v) -> std::optional<Args> {
+            std::optional<long long> q = value_of(v[1]), t = value_of(v[4]);
+            if (q && t && *q > 1000000 && *t >= 1) return std::nullopt;
+            return steps_args(v);
+        },
+        SweepLimits{.conversions = true});
+}
+
 // ---------------------------------------------------------------- fillsum-gen-single
 
 Args single_args(int q, int c, int fa, int fb) {
@@ -643,6 +740,22 @@ TEST(Generators, SingleFailures) {
                    {{single_args(3, -1, 0, 0), range}, {single_args(0, 5, -1, 0), range}}, 1);
     check_failures("fillsum-gen-single", {{single_args(3, 5, 0, -7), range}}, 2);
     EXPECT_EQ(gen("fillsum-gen-single", single_args(3, -1, 0, 0)).out, "1 -1 3\n");
+}
+
+// Boundary sweep of the options q, c, fa and fb: every run writes its test or ends through testlib's failure
+// path (a draw from an empty range, fa or fb at the smallest int). Skipped: q above 100000, as the generator
+// writes q query lines by specification (2^31 - 1 of them is infeasible).
+TEST(Generators, SingleSweep) {
+    const std::string min = "-2147483648", max = "2147483647";
+    sweep_generator({"fillsum-gen-single"},
+                    {{"q", {"3", "0", "-1", min, max}},
+                     {"c", {"5", "0", "-1", min, max}},
+                     {"fa", {"2", "0", "1", "-1", min, "-2147483647", max}},
+                     {"fb", {"2", "0", "-1", min, "-2147483647", max}}},
+                    [](const std::vector<std::string>& v) -> std::optional<Args> {
+                        if (std::stoll(v[0]) > 100000) return std::nullopt;
+                        return Args{"-q", v[0], "-c", v[1], "-fa", v[2], "-fb", v[3]};
+                    });
 }
 
 // ---------------------------------------------------------------- generated tests into the solutions

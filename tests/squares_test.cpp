@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <random>
 #include <sstream>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -149,6 +152,13 @@ const std::vector<Row> rows = {
     {"4 5 3\n9 9 9 9\n-3 -3 -3 -3 -3\n1 1 4 7\n2 2 3 0\n2 1 5 -8\n", "20\n20\n20\n20\n", "20\n20\n20\n20\n"},
     // a[0] reaches 2^32 after three additions: still different from a[1] = 0 in 64 bits.
     {"2 2 3\n0 0\n0 1\n1 1 1 2147483647\n1 1 1 2147483647\n1 1 1 2\n", "4\n5\n5\n5\n", "4\n5\n5\n5\n"},
+    // The difference at the right end of the range changes by -x = 2^31: a becomes -2^31 -2^31.
+    {"2 2 1\n0 -2147483648\n5 6\n1 1 1 -2147483648\n", "5\n4\n", "5\n4\n"},
+    // The initial difference is -2^32 + 1, which is 1 in 32 bits: lowering a[1] by one makes no equal pair.
+    {"2 2 1\n2147483647 -2147483648\n5 6\n1 2 2 -1\n", "5\n5\n", "5\n5\n"},
+    // a[1] climbs from -2^31 to a[0] = 2^31 - 1 in three steps; the last one makes an equal pair.
+    {"2 2 3\n2147483647 -2147483648\n0 1\n1 2 2 2147483647\n1 2 2 2147483647\n1 2 2 1\n", "5\n5\n5\n4\n",
+     "5\n5\n5\n4\n"},
 };
 
 TEST(Squares, CaseTable) {
@@ -160,12 +170,19 @@ TEST(Squares, CaseTable) {
     check_cases(cases);
 }
 
-// The alternative solutions read the array values as 64-bit integers: 4294967297 and 1 differ.
+// The alternative solutions read the array values as 64-bit integers: 4294967297 and 1 differ, and
+// neighbours 2^64 - 1 apart are told apart exactly. An addition that leaves the 64-bit range wraps around:
+// a[0] = -2^63 lowered by one becomes 2^63 - 1, equal to a[1].
 TEST(Squares, AlternativesReadValuesIn64Bits) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"2 1 1\n4294967297 1\n5\n1 2 2 1\n", "2\n2\n"},
+        {"3 2 2\n-9223372036854775808 9223372036854775807 9223372036854775807\n5 6\n1 3 3 -1\n1 1 1 -1\n",
+         "7\n8\n7\n"},
+    };
     std::vector<Case> cases;
     for (const std::string p :
          {"squares-incremental", "squares-rebuild", "squares-rebuild-closed", "squares-allpairs"})
-        cases.push_back({p, "2 1 1\n4294967297 1\n5\n1 2 2 1\n", "2\n2\n"});
+        for (const auto& [input, expected] : rows) cases.push_back({p, input, expected});
     check_cases(cases);
 }
 
@@ -270,5 +287,202 @@ TEST(Squares, AllSolutionsAgreeOnLongRuns) {
         ASSERT_EQ(run_ok(all[0], input), model(test, false)) << show_input(input);
     }
 }
+
+// Values and additions at the edges of 32 bits, so that neighbour differences and their changes leave
+// 32 bits; all seven solutions must still agree with the model.
+TEST(Squares, AllSolutionsAgreeOnExtremeValues) {
+    std::mt19937 rng(4242);
+    const std::vector<std::string> all = all_solutions();
+    const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+    auto extreme = [&] { return extremes[pick(rng, 0, 6)]; };
+    for (int round = 0; round < scaled(60); round++) {
+        Input test;
+        for (auto* v : {&test.a, &test.b})
+            for (int i = pick(rng, 1, 5); i > 0; i--) v->push_back(extreme());
+        for (int i = pick(rng, 1, 8); i > 0; i--) {
+            Query q;
+            q.t = pick(rng, 1, 2);
+            int size = q.t == 1 ? test.a.size() : test.b.size();
+            q.l = pick(rng, 1, size);
+            q.r = pick(rng, q.l, size);
+            q.x = extreme();
+            test.queries.push_back(q);
+        }
+        std::string input = format(test);
+        auto difference = first_difference(all, input);
+        ASSERT_FALSE(difference) << *difference;
+        ASSERT_EQ(run_ok(all[0], input), model(test, false)) << show_input(input);
+    }
+}
+
+// A run that ends in a refusal: the answer lines written before it, then one line on standard error and
+// exit status 1.
+struct Refusal {
+    std::string input, out, message;
+};
+
+void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
+    for (const auto& program : programs)
+        for (const auto& row : rows) {
+            RunResult r = run(program, row.input);
+            std::string context = program + " on " + show_input(row.input);
+            EXPECT_EQ(r.exit_code, 1) << describe(r) << "\n" << context;
+            EXPECT_EQ(r.err, row.message + "\n") << context;
+            EXPECT_EQ(r.out, row.out) << context;
+        }
+}
+
+const std::string unreadable = ": t, l, r and x must be 32-bit integers, got end of input or another token";
+
+TEST(Squares, RefusesRangesOutsideTheArrays) {
+    check_refusals(
+        all_solutions(),
+        {
+            {"2 2 1\n1 1\n1 1\n1 0 1 5\n", "4\n", "query 1: l must be in 1..2, got 0"},
+            {"2 2 1\n1 1\n1 1\n1 2 1 5\n", "4\n", "query 1: r must be in 2..2, got 1"},
+            {"2 2 1\n1 1\n1 1\n1 1 3 5\n", "4\n", "query 1: r must be in 1..2, got 3"},
+            {"2 2 1\n1 1\n1 1\n1 3 3 5\n", "4\n", "query 1: l must be in 1..2, got 3"},
+            {"2 2 1\n1 1\n1 1\n1 -2147483648 1 5\n", "4\n", "query 1: l must be in 1..2, got -2147483648"},
+            {"2 2 1\n1 1\n1 1\n1 2147483647 2147483647 5\n", "4\n",
+             "query 1: l must be in 1..2, got 2147483647"},
+            {"2 2 1\n1 1\n1 1\n1 1 2147483647 5\n", "4\n", "query 1: r must be in 1..2, got 2147483647"},
+            {"2 2 1\n1 1\n1 1\n1 2 -2147483648 5\n", "4\n", "query 1: r must be in 2..2, got -2147483648"},
+            // The second array has its own length; the first query is served.
+            {"2 3 2\n1 1\n1 1 1\n2 1 3 1\n2 2 4 1\n", "6\n6\n", "query 2: r must be in 2..3, got 4"},
+            {"2 3 1\n1 1\n1 1 1\n2 0 3 1\n", "6\n", "query 1: l must be in 1..3, got 0"},
+            // An empty first array admits no range at all.
+            {"0 2 1\n\n1 2\n1 1 1 1\n", "0\n", "query 1: l must be in 1..0, got 1"},
+        });
+}
+
+TEST(Squares, RefusesMissingOrUnreadableInput) {
+    check_refusals(all_solutions(),
+                   {
+                       {"2 2 2\n1 1\n1 1\n1 1 1 1\n", "4\n4\n", "query 2" + unreadable},
+                       {"2 2 2147483647\n1 1\n1 1\n", "4\n", "query 1" + unreadable},
+                       {"2 2 3\n1 1\n1 1\n1 1 1\n", "4\n", "query 1" + unreadable},
+                       {"2 2 1\n1 1\n1 1\n1 1 1 five\n", "4\n", "query 1" + unreadable},
+                       {"2 2 1\n1 1\n1 1\n1 1 1 2147483648\n", "4\n", "query 1" + unreadable},
+                       {"2 2 1\n1 1\n1 1\n-2147483649 1 1 1\n", "4\n", "query 1" + unreadable},
+                       // A value past the 64-bit read stops the reading: the rest are zeros.
+                       {"2 2 1\n9223372036854775808 1\n1 1\n1 1 1 1\n", "4\n", "query 1" + unreadable},
+                       {"-1 2 0\n", "", "n must be non-negative, got -1"},
+                       {"2 -2147483648 0\n1 1\n", "", "m must be non-negative, got -2147483648"},
+                   });
+}
+
+// squares-blocks-1500, -800 and -lite look run lengths up in tables of 300227 entries; the others have no
+// such limit.
+TEST(Squares, LengthsAboveTheTables) {
+    check_refusals({"squares-blocks-1500", "squares-blocks-800", "squares-blocks-lite"},
+                   {
+                       {"300228 1 0\n", "", "n must be at most 300227, got 300228"},
+                       {"1 2147483647 0\n", "", "m must be at most 300227, got 2147483647"},
+                   });
+    // A single run of 300228 elements cut into 1, 1 and 300226 at its front, then a whole-array addition.
+    Input test;
+    for (int i = 0; i < 300228; i++) test.a.push_back(i % 2);
+    test.b = {5, 6};
+    test.queries = {{1, 2, 2, -1}, {1, 1, 300228, 3}};
+    const std::string input = format(test), expected = model(test, false);
+    ASSERT_EQ(expected, "900683\n900681\n900681\n");
+    std::vector<Case> cases;
+    for (const auto& p :
+         {"squares-incremental", "squares-rebuild", "squares-rebuild-closed", "squares-allpairs"})
+        cases.push_back({p, input, expected});
+    check_cases(cases);
+}
+
+// A negative query count: the solutions that ignore unknown query types print the first answer only; the
+// two that apply them to the second array refuse it, and they check ranges whatever the type.
+TEST(Squares, NegativeCountAndOtherTypesOutsideTheArrays) {
+    check_refusals(applying,
+                   {
+                       {"2 2 -1\n1 1\n1 1\n", "", "q must be non-negative, got -1"},
+                       {"2 2 -2147483648\n1 1\n1 1\n", "", "q must be non-negative, got -2147483648"},
+                       {"2 2 1\n1 1\n1 1\n3 0 5 1\n", "4\n", "query 1: l must be in 1..2, got 0"},
+                       {"2 3 1\n1 1\n1 1 1\n0 1 4 1\n", "6\n", "query 1: r must be in 1..3, got 4"},
+                   });
+    std::vector<Case> cases;
+    for (const auto& p : ignoring) {
+        cases.push_back({p, "2 2 -1\n1 1\n1 1\n", "4\n"});
+        cases.push_back({p, "2 2 -2147483648\n1 1\n1 1\n1 1 1 1\n", "4\n"});
+        cases.push_back({p, "2 2 2\n1 1\n1 1\n3 0 5 1\n-2147483648 2147483647 -2147483648 1\n", "4\n4\n4\n"});
+    }
+    check_cases(cases);
+}
+
+// ---- Boundary sweeps: every input a solution can read ends in an answer or a refusal. ----
+// Every input below is small and every run short, so none is skipped.
+
+const std::string int_min = std::to_string(INT_MIN), int_max = std::to_string(INT_MAX);
+
+// The values a 32-bit count, type or position is compared with; its neighbours inside the range take the
+// same branches.
+std::vector<std::string> limits32(std::vector<std::string> first,
+                                  const std::vector<std::string>& extra = {}) {
+    for (const auto& v : {"0", "1", "-1"}) first.push_back(v);
+    first.push_back(int_min);
+    first.push_back(int_max);
+    first.insert(first.end(), extra.begin(), extra.end());
+    return first;
+}
+
+// n values alternating between low and low + 1: a single run.
+std::string single_run(long long n, int low) {
+    std::string line;
+    for (long long i = 0; i < n; i++) line += std::to_string(low + i % 2) + (i + 1 < n ? " " : "");
+    return line + "\n";
+}
+
+class SquaresSweep : public ::testing::TestWithParam<std::string> {};
+
+// The lengths and the query count at the edges of their 32-bit reads and around the tables' 300227 entries.
+// Lengths up to 300228 get a single run each (the longest runs the tables serve, and one more); other
+// lengths get no values, so the queries are read as array values and the reads run dry. At most two
+// queries are written: a larger count runs into the end of the input.
+TEST_P(SquaresSweep, Sizes) {
+    const std::vector<std::string> lengths = limits32({"2"}, {"300227", "300228"});
+    sweep({GetParam()}, {{"n", lengths}, {"m", lengths}, {"q", limits32({"2"})}},
+          [](const std::vector<std::string>& v) -> std::optional<std::string> {
+              long long n = std::stoll(v[0]), m = std::stoll(v[1]), q = std::stoll(v[2]);
+              std::string input = v[0] + " " + v[1] + " " + v[2] + "\n";
+              input += n >= 0 && n <= 300228 ? single_run(n, 0) : "\n";
+              input += m >= 0 && m <= 300228 ? single_run(m, 5) : "\n";
+              if (q >= 1) input += "1 1 1 1\n";
+              if (q >= 2) input += "2 1 1 1\n";
+              return input;
+          });
+}
+
+// The type and the two ends of a query on arrays of two elements (2 is the limit, 3 one past it), followed
+// by an ordinary query.
+TEST_P(SquaresSweep, Queries) {
+    sweep({GetParam()},
+          {{"t", limits32({"1", "2"})}, {"l", limits32({"1", "2", "3"})}, {"r", limits32({"2", "3"})}},
+          [](const std::vector<std::string>& v) -> std::optional<std::string> {
+              return "2 2 2\n0 1\n5 6\n" + v[0] + " " + v[1] + " " + v[2] + " 1\n1 1 2 1\n";
+          });
+}
+
+// Array values at the edges of 64 bits (read into 32 bits by the bucketed solutions) and of 32 bits, and
+// additions at the edges of 32 bits: neighbour differences and running sums leave 32 and 64 bits.
+TEST_P(SquaresSweep, Values) {
+    const std::vector<std::string> values = {
+        "0", "1", "-1", int_min, int_max, std::to_string(LLONG_MIN), std::to_string(LLONG_MAX)};
+    sweep({GetParam()}, {{"a0", values}, {"a1", values}, {"x", edges(32)}},
+          [](const std::vector<std::string>& v) -> std::optional<std::string> {
+              const std::string& x = v[2];
+              return "2 2 3\n" + v[0] + " " + v[1] + "\n5 6\n1 1 1 " + x + "\n1 1 2 " + x + "\n2 2 2 " + x +
+                     "\n";
+          });
+}
+
+INSTANTIATE_TEST_SUITE_P(Solutions, SquaresSweep, ::testing::ValuesIn(all_solutions()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
