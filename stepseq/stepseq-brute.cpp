@@ -1,13 +1,21 @@
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 using namespace std;
+
+[[noreturn]] void refuse(const char* what, long long got) {
+    cerr << what << ", got " << got << "\n";
+    exit(1);
+}
 
 int main() {
     ios::sync_with_stdio(false);
     cin.tie(0);
     int n, x, y, S;
     cin >> n >> x >> y >> S;
+    if (x < 0) refuse("x must be non-negative", x);
+    if (y < 1) refuse("y must be at least 1", y);
     // cur[j][k]: one sequence with sum j and last element k (empty when none is known).
     vector<vector<vector<int>>> cur((size_t)S + 1, vector<vector<int>>((size_t)S + 1));
     if (x <= S) cur[x][x] = {x};

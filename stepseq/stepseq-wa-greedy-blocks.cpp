@@ -1,58 +1,58 @@
 #include <cassert>
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 using namespace std;
 
-// Prefix x, x + y, .., x + i * y, then the blocks of unit sum needSum at the end.
-void print_answer(int n, int x, int y, int r, int i, int needSum, const vector<int>& dp) {
-    vector<int> ans(n);
-    ans[0] = x;
-    for (int j = 1; j <= i; j++) ans[j] = ans[j - 1] + y;
-    for (int j = i + 1; j <= n - 1 - dp[needSum]; j++) ans[j] = r;
-    vector<int> lens;
-    int k = needSum;
-    while (k > 0) {
-        int len = 2;
-        if (k > 2) {
-            len = 3;
-            while ((len + 1) * len / 2 <= k) len++;
-        }
-        lens.push_back(len);
-        k -= len * (len - 1) / 2;
-    }
-    int at = n - dp[needSum];
-    for (int len : lens)
-        for (int j = 0; j < len; j++) ans[at++] = r + y * j;
-    cout << "YES\n";
-    for (int v : ans) cout << v << " ";
-    cout << "\n";
+// 32-bit products and sums keep their low 32 bits (two's complement wraparound).
+int mul32(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
+
+int add32(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+[[noreturn]] void refuse(const char* what, long long got) {
+    cerr << what << ", got " << got << "\n";
+    exit(1);
+}
+
+void print_answer(int n, int x, int y, int r, int i, int needSum, const vector<int>& dp);
 
 void solve() {
     int n, x, y, S;
     cin >> n >> x >> y >> S;
+    if (y < 1) refuse("y must be at least 1", y);
     // dp[k]: elements used when blocks of len elements are taken largest first until k is spent.
-    vector<int> dp(S + 1, 0);
-    for (int k = 1; k <= S; k++) {
-        int rest = k, total = 0;
+    vector<int> dp((size_t)S + 1, 0);
+    for (long long k = 1; k <= S; k++) {
+        long long rest = k;
+        int total = 0;
         do {
-            int len = 2;
+            long long len = 2;
             while ((len + 1) * len / 2 <= rest) len++;
             total += len;
             rest -= len * (len - 1) / 2;
         } while (rest != 0);
         dp[k] = total;
     }
+
+    // Prefix lengths 1 .. n in increasing order: the first whose remaining unit sum fits into the places
+    // after it is answered. A prefix sum beyond S does not end the loop.
     int r = x % y;
     for (long long i = 0; i < n; i++) {
         // Exact in 128 bits: a prefix sum beyond S is skipped, never wrapped around.
         __int128 prefix = (__int128)(i + 1) * x + (__int128)y * i * (i + 1) / 2;
         if (prefix > S) continue;
         long long prefixSum = (long long)prefix;
+        // The n - i - 1 elements after the prefix are r plus multiples of y.
         long long rem = S - prefixSum - r * (n - i - 1);
         if (rem < 0 || rem % y != 0) continue;
         long long needSum = rem / y;
+        // Only a start below 0 (x < 0) can leave more than S for the blocks.
         assert(needSum <= S);
         if (dp[needSum] < n - i) {
             print_answer(n, x, y, r, i, needSum, dp);
@@ -60,6 +60,32 @@ void solve() {
         }
     }
     cout << "NO\n";
+}
+
+// Prefix x, x + y, .., x + i * y, fillers r, then the blocks of unit sum needSum at the end. Elements beyond
+// 32 bits (only from a start below 0) wrap around.
+void print_answer(int n, int x, int y, int r, int i, int needSum, const vector<int>& dp) {
+    vector<int> ans(n);
+    ans[0] = x;
+    for (int j = 1; j <= i; j++) ans[j] = add32(ans[j - 1], y);
+    for (int j = i + 1; j <= n - 1 - dp[needSum]; j++) ans[j] = r;
+    vector<int> lens;
+    long long k = needSum;
+    while (k > 0) {
+        long long len = 2;
+        if (k > 2) {
+            len = 3;
+            while ((len + 1) * len / 2 <= k) len++;
+        }
+        lens.push_back((int)len);
+        k -= len * (len - 1) / 2;
+    }
+    int at = n - dp[needSum];
+    for (int len : lens)
+        for (int j = 0; j < len; j++) ans[at++] = add32(r, mul32(y, j));
+    cout << "YES\n";
+    for (int v : ans) cout << v << " ";
+    cout << "\n";
 }
 
 int main() {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -6,6 +7,11 @@ using namespace std;
 const long long INF = 1000000000;
 
 long long n, x, y, S;
+
+[[noreturn]] void refuse(const char* what, long long got) {
+    cerr << what << ", got " << got << "\n";
+    exit(1);
+}
 
 // Prefix of i + 1 elements, the blocks of unit sum K taken from the flags, then fillers r.
 void print_answer(long long i, long long K, long long r, const long long tri[],
@@ -36,6 +42,10 @@ int main() {
     long long tri[71];
     for (int j = 0; j <= 70; j++) tri[j] = j * (j + 1) / 2;
     cin >> n >> x >> y >> S;
+    // n <= 0 is answered "No" whatever x and y are.
+    if (n > 0 && x < 0) refuse("x must be non-negative", x);
+    if (n > 0 && y < 1) refuse("y must be at least 1", y);
+    if (S < 0) refuse("S must be non-negative", S);
     // dp[s][j]: fewest elements of blocks of sizes 1 .. j with unit sum s; used[s][j]: size j is in it.
     vector<vector<long long>> dp((size_t)S + 1, vector<long long>(71, INF));
     vector<vector<long long>> used((size_t)S + 1, vector<long long>(71, 0));

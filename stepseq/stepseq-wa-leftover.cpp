@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <vector>
@@ -21,6 +22,11 @@ int sub32(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+[[noreturn]] void refuse(const char* what, long long got) {
+    cerr << what << ", got " << got << "\n";
+    exit(1);
+}
+
 template <typename T>
 void pr(T&& value) {
     cout << value << ' ';
@@ -29,6 +35,9 @@ void pr(T&& value) {
 void solve() {
     int n, x, y, S;
     cin >> n >> x >> y >> S;
+    if (n < 1) refuse("n must be at least 1", n);
+    if (x < 0) refuse("x must be non-negative", x);
+    if (y < 1) refuse("y must be at least 1", y);
     int r = x % y;
     int b = sub32(S, mul32(n, r));
     if (b % y != 0) {

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 
 using namespace std;
@@ -7,13 +8,22 @@ const int INF = 2147483647;
 
 int dp[200100], pre[200100];
 
-// 32-bit products and differences keep their low 32 bits (two's complement wraparound).
+// 32-bit products, sums and differences keep their low 32 bits (two's complement wraparound).
 int mul32(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
+int add32(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
 int sub32(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+[[noreturn]] void refuse(const char* what, long long got) {
+    cerr << what << ", got " << got << "\n";
+    exit(1);
 }
 
 int main() {
@@ -21,6 +31,8 @@ int main() {
     cin.tie(0);
     int n, x, y, S;
     cin >> n >> x >> y >> S;
+    if (x < 0) refuse("x must be non-negative", x);
+    if (y < 1) refuse("y must be at least 1", y);
     int r = x % y, q = x / y;
     int nr = mul32(n, r);
     if (nr > S) {
@@ -34,6 +46,7 @@ int main() {
              << "\n";
         return 0;
     }
+    if (K > 200099) refuse("K must be at most 200099", K);
     for (int k = 0; k <= K; k++) dp[k] = INF;
     dp[0] = 0;
     for (int i = 0; i < K - 1; i++) {
@@ -52,8 +65,9 @@ int main() {
              << "\n";
         return 0;
     }
+    // The places left after the run, in 64 bits: n may be the smallest int.
     int L = 1, P = q;
-    if (dp[K - q] > n - 1) {
+    if (dp[K - q] > n - 1LL) {
         while (true) {
             P = P + q + L;
             L = L + 1;
@@ -62,17 +76,17 @@ int main() {
                      << "\n";
                 return 0;
             }
-            if (dp[K - P] <= n - L) break;
+            if (dp[K - P] <= (long long)n - L) break;
         }
     }
     cout << "Yes"
          << "\n";
-    for (int j = 0; j < L; j++) cout << x + y * j << " ";
+    for (int j = 0; j < L; j++) cout << add32(x, mul32(y, j)) << " ";
     int printed = L;
     int rem = K - P;
     while (rem > 0) {
         int c = pre[rem];
-        for (int j = 0; j <= c; j++) cout << r + y * j << " ";
+        for (int j = 0; j <= c; j++) cout << add32(r, mul32(y, j)) << " ";
         printed += c + 1;
         rem -= c * (c + 1) / 2;
     }

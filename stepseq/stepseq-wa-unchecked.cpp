@@ -8,17 +8,18 @@ const long long INF = 2147483647;
 
 long long dp[200100], pre[200100];
 
-// 64-bit products, sums and differences keep their low 64 bits (two's complement wraparound).
+// 64-bit products and sums keep their low 64 bits (two's complement wraparound).
 long long mul64(long long a, long long b) {
     return static_cast<long long>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
-long long sub64(long long a, long long b) {
-    return static_cast<long long>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
-}
-
 long long add64(long long a, long long b) {
     return static_cast<long long>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
+[[noreturn]] void refuse(const char* what, long long got) {
+    cerr << what << ", got " << got << "\n";
+    exit(1);
 }
 
 int main() {
@@ -26,9 +27,14 @@ int main() {
     cin.tie(0);
     long long n, x, y, S;
     cin >> n >> x >> y >> S;
+    if (x < 0) refuse("x must be non-negative", x);
+    if (y < 1) refuse("y must be at least 1", y);
     lldiv_t d = lldiv(x, y);
     long long r = d.rem, q = d.quot;
-    long long K = sub64(S, mul64(n, r)) / y;
+    // n * r and S - n * r are exact in 128 bits; the quotient is truncated toward zero, and neither its sign
+    // nor the remainder is checked. With 0 <= r < y the quotient itself always fits 64 bits.
+    long long K = (long long)(((__int128)S - (__int128)n * r) / y);
+    if (K > 200099) refuse("K must be at most 200099", K);
     for (long long k = 0; k <= K; k++) dp[k] = INF;
     dp[0] = 0;
     for (long long i = 0; i < K; i++) {
@@ -45,8 +51,9 @@ int main() {
              << "\n";
         return 0;
     }
+    // The places left after the run, in 128 bits: n may be the smallest 64-bit value.
     long long L = 1, P = q;
-    if (dp[K - q] > n - 1) {
+    if (dp[K - q] > (__int128)n - 1) {
         while (true) {
             P = P + q + L;
             L = L + 1;
@@ -55,7 +62,7 @@ int main() {
                      << "\n";
                 return 0;
             }
-            if (dp[K - P] <= n - L) break;
+            if (dp[K - P] <= (__int128)n - L) break;
         }
     }
     cout << "Yes"

@@ -2,13 +2,13 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -565,19 +565,7 @@ TEST(Stepseq, KnapsacksWithLargeBlocks) {
     EXPECT_EQ(answer_error(edge, k.elements), "");
 }
 
-// ---- Assertions and wide values
-// ------------------------------------------------------------------------------
-
-// Outside the constraints (x < 0) the prefix sum is negative and the block sum check fires.
-TEST(Stepseq, BlockSumAssertionNamesTheSource) {
-    for (const auto& program : {fillers, greedy}) {
-        RunResult r = run(program, "1 -5 1 0\n");
-        EXPECT_EQ(r.signal, SIGABRT) << program;
-        EXPECT_EQ(r.out, "") << program;
-        EXPECT_NE(r.err.find(": " + program + ".cpp:"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("Assertion `needSum <= S' failed"), std::string::npos) << r.err;
-    }
-}
+// ---- Wide values -----------------------------------------------------------------------------------------
 
 // Long runs of large steps: every sum beyond S is recognised as such, none wraps around into range.
 TEST(Stepseq, LargeStepsStayExact) {
@@ -587,41 +575,219 @@ TEST(Stepseq, LargeStepsStayExact) {
         {knap71, "70000 0 9000000000000000000 5", "No"},
         {knap_greedy, "70000 0 9000000000000000000 5", "No"},
         {brute, "3 1 2147483647 3", "Yes\n1 1 1 \n"},
-    });
-    // A product n * r beyond 64 bits wraps around (K = 1 here), and so do the elements printed from it.
-    check_cases({
-        {unchecked, "2 5000000000000000000 6000000000000000000 0",
-         "Yes\n5000000000000000000 -7446744073709551616 \n"},
+        // n * r beyond 64 bits: the exact truncated K is -1 here, and -3 in the second row (a wrapped n * r
+        // would give 1 and 0, and a "Yes").
+        {unchecked, "2 5000000000000000000 6000000000000000000 0", "No\n"},
+        {unchecked, "4 4611686018427387904 4611686018427387905 0", "No\n"},
+        // The truncation itself stays: S - n * r = 1 gives K = 1 / y = 0, and the lone x is printed.
+        {unchecked, "1 9223372036854775806 9223372036854775807 9223372036854775807",
+         "Yes\n9223372036854775806 \n"},
     });
 }
 
-// Tables or answers too large for memory end the run through the library's failure before anything is
-// printed, also when their size is taken from the largest value of the read width.
-TEST(Stepseq, OversizedTablesEndThroughAllocationFailure) {
-    std::vector<std::pair<std::string, std::string>> runs = {
-        {knap71, "1 0 1 9223372036854775807"},
-        {knap_greedy, "1 0 1 9223372036854775807"},
-        {knap71, "9223372036854775807 0 1 0"},
-        {knap_greedy, "9223372036854775807 0 1 0"},
+// startmod and relax compute in 32 bits; where n * r, K or an element leaves that range they wrap around.
+TEST(Stepseq, ThirtyTwoBitProgramsWrapAround) {
+    check_cases({
+        // n * r = 4294967292 wraps to -4, so K = 1; the second element 4294967293 wraps to -3.
+        {startmod, "2 2147483646 2147483647 2147483643", "Yes\n2147483646 -3 \n"},
+        {relax, "2 2147483646 2147483647 2147483643", "Yes\n2147483646 -3 \n"},
+        // S - n * r = 3221225471 wraps to -1073741825 = -y: K = -1, which relax answers "No" (K < q).
+        {relax, "3 1073741824 1073741825 2147483647", "No\n"},
+        // Outside the guarantees, a start below 0 reaches the elements the same way.
+        {fillers, "3 -2147483646 2147483647 3", "YES\n-2147483646 1 -2147483648 \n"},
+        {greedy, "3 -2147483646 2147483647 3", "YES\n-2147483646 1 -2147483648 \n"},
+    });
+}
+
+// ---- Inputs outside the guarantees ------------------------------------------------------------------------
+
+struct Refusal {
+    std::string program, input, message;
+};
+
+// Each refusal is one line on standard error, exit status 1 and nothing on standard output.
+TEST(Stepseq, RefusesWhatItCannotAnswer) {
+    std::vector<Refusal> refusals = {
+        {brute, "3 1 0 5", "y must be at least 1, got 0"},
+        {brute, "3 1 -1 5", "y must be at least 1, got -1"},
+        {brute, "3 -1 2 5", "x must be non-negative, got -1"},
+        {brute, "1 -2147483648 1 -1", "x must be non-negative, got -2147483648"},
+        {startmod, "3 1 0 5", "y must be at least 1, got 0"},
+        {startmod, "1 0 -2147483648 0", "y must be at least 1, got -2147483648"},
+        {startmod, "1 0 1 200100", "K must be at most 200099, got 200100"},
+        {startmod, "1 0 1 2147483647", "K must be at most 200099, got 2147483647"},
+        // A wrapped n * r: S - n * r = -1073741825 = -y.
+        {startmod, "3 1073741824 1073741825 2147483647", "K must be non-negative, got -1"},
+        {relax, "3 1 0 5", "y must be at least 1, got 0"},
+        {relax, "3 -1 2 5", "x must be non-negative, got -1"},
+        {relax, "1 0 1 200100", "K must be at most 200099, got 200100"},
+        {relax, "-1 1 2 2147483645", "K must be at most 200099, got 1073741823"},
+        {unchecked, "3 1 0 5", "y must be at least 1, got 0"},
+        {unchecked, "3 -1 2 5", "x must be non-negative, got -1"},
+        {unchecked, "1 0 1 200100", "K must be at most 200099, got 200100"},
+        {unchecked, "1 0 1 9223372036854775807", "K must be at most 200099, got 9223372036854775807"},
+        // S - n * r = 2^63 * (2^63 - 2) + 2^63 - 1 is beyond 64 bits; K is not.
+        {unchecked, "-9223372036854775808 9223372036854775806 9223372036854775807 9223372036854775807",
+         "K must be at most 200099, got 9223372036854775807"},
+        {fillers, "3 1 0 5", "y must be at least 1, got 0"},
+        {fillers, "3 1 -2 5", "y must be at least 1, got -2"},
+        {fillers, "3 1 2 -1", "S must be non-negative, got -1"},
+        {greedy, "3 1 0 5", "y must be at least 1, got 0"},
+        {greedy, "3 1 -2 5", "y must be at least 1, got -2"},
+        {knap71, "3 1 0 5", "y must be at least 1, got 0"},
+        {knap71, "3 -1 2 5", "x must be non-negative, got -1"},
+        {knap71, "3 1 2 -1", "S must be non-negative, got -1"},
+        {knap71, "0 1 2 -1", "S must be non-negative, got -1"},
+        {knap_greedy, "3 1 -1 5", "y must be at least 1, got -1"},
+        {knap_greedy, "3 -9223372036854775808 2 5", "x must be non-negative, got -9223372036854775808"},
+        {knap_greedy, "3 1 2 -9223372036854775808", "S must be non-negative, got -9223372036854775808"},
+        {leftover, "0 1 2 3", "n must be at least 1, got 0"},
+        {leftover, "-2147483648 1 2 3", "n must be at least 1, got -2147483648"},
+        {leftover, "3 -1 2 5", "x must be non-negative, got -1"},
+        {leftover, "3 1 0 5", "y must be at least 1, got 0"},
     };
-#ifdef __SANITIZE_ADDRESS__
-    // 48 GB for brute's first row of cells: told to refuse it at once, the sanitizer build reserves nothing.
-    // The plain build is left to the system, whose answer depends on the machine.
-    const char* old = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS",
-           ((old && *old ? std::string(old) + ":" : "") + "max_allocation_size_mb=4096").c_str(), 1);
-    runs.push_back({brute, "1 0 1 2147483647"});
-#endif
-    for (const auto& [program, input] : runs) {
+    for (const auto& [program, input, message] : refusals) {
         RunResult r = run(program, input);
+        EXPECT_EQ(r.exit_code, 1) << program << " on " << input << ": " << describe(r);
+        EXPECT_EQ(r.err, message + "\n") << program << " on " << input;
         EXPECT_EQ(r.out, "") << program << " on " << input;
-        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << program << " on " << input << r.err;
-        bool thrown =
-            r.signal == SIGABRT && r.err.find("terminate called after throwing") != std::string::npos;
-        bool refused = r.err.find("AddressSanitizer: requested allocation size") != std::string::npos;
-        EXPECT_TRUE(thrown || refused) << program << " on " << input << ": signal " << r.signal << "\n"
-                                       << r.err;
     }
+}
+
+// Where a program has an answer for such an input, it gives it.
+TEST(Stepseq, AnswersOutsideTheGuaranteesWhereDefined) {
+    check_cases({
+        // The knapsack programs answer "No" for n <= 0 without looking at x and y.
+        {knap71, "0 -1 0 5", "No"},
+        {knap_greedy, "-9223372036854775808 5 -3 5", "No"},
+        // No sum reaches S = -1; greedy-blocks' table is empty.
+        {greedy, "3 1 2 -1", "NO\n"},
+        {brute, "3 1 2 -1", "No\n"},
+        // startmod only sees r = x mod y = -1: K = (0 + 2) / 2 = 1.
+        {startmod, "2 -1 2 0", "Yes\n-1 1 \n"},
+    });
+}
+
+// Outside the constraints (x < 0) the prefix sum is negative and the block sum check fires, at its line.
+TEST(Stepseq, BlockSumAssertionNamesTheSource) {
+    for (const auto& [program, line] : {std::pair{fillers, 52}, std::pair{greedy, 56}}) {
+        RunResult r = run(program, "1 -5 1 0\n");
+        EXPECT_EQ(r.signal, SIGABRT) << program;
+        EXPECT_EQ(r.out, "") << program;
+        EXPECT_NE(r.err.find(": " + program + ".cpp:" + std::to_string(line) + ":"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("Assertion `needSum <= S' failed"), std::string::npos) << r.err;
+    }
+}
+
+// Tables or answers too large for memory end the run through the library's failure before anything is
+// printed, also when their size is taken from the largest value of the read width (S + 1 and n + 3 do not
+// wrap around).
+TEST(Stepseq, OversizedTablesEndThroughAllocationFailure) {
+    const std::vector<std::pair<std::string, std::string>> runs = {
+        {knap71, "1 0 1 9223372036854775807"}, {knap_greedy, "1 0 1 9223372036854775807"},
+        {knap71, "9223372036854775807 0 1 0"}, {knap_greedy, "9223372036854775807 0 1 0"},
+        {fillers, "1 0 1 2147483647"},         {greedy, "1 0 1 2147483647"},
+        {brute, "1 0 1 2147483647"},           {leftover, "2147483647 0 1 0"},
+    };
+    RunOptions options;
+    options.memory_mb = 2048;
+    for (const auto& [program, input] : runs) {
+        RunResult r = run(program, input, options);
+        EXPECT_EQ(r.out, "") << program << " on " << input;
+        EXPECT_EQ(classify(r), Ending::Allocation) << program << " on " << input << ": " << describe(r);
+    }
+}
+
+// ---- Boundary sweeps --------------------------------------------------------------------------------------
+
+// A yes answer writes n elements, and the prefix loops of fillers, greedy-blocks and the knapsack programs
+// take up to n steps without stopping early: n = 2^31 - 2 and 2^31 - 1 (2^63 - 2 and 2^63 - 1 at 64 bits)
+// would write gigabytes or loop for seconds to ages, so tests with n above 10^6 are skipped. 10^6 itself
+// stays, and so do all n <= 0.
+const long long most_elements = 1000000;
+
+// The unit sums K = 200099 and 200100 at the tables' end, reached with y = 1.
+const std::vector<long long> table_end = {200099, 200100};
+
+// The boundary values of one read, `base` first: the value it keeps while the others vary.
+SweepField field(const std::string& name, const std::string& base, int bits,
+                 const std::vector<long long>& extra = {}) {
+    std::vector<std::string> values = edges(bits, extra);
+    values.erase(std::remove(values.begin(), values.end(), base), values.end());
+    values.insert(values.begin(), base);
+    return {name, values};
+}
+
+// n, x, y and S read with `bits` bits, around the test n = 1, x = 1, y = y_base, S = 1. A base y of
+// 2^31 - 1 (2^63 - 1) makes x mod y large, so that n * r, S - n * r and the elements leave the read width.
+std::vector<SweepField> test_fields(int bits, const std::string& y_base,
+                                    const std::vector<long long>& S_extra = {},
+                                    const std::vector<long long>& n_extra = {most_elements}) {
+    return {field("n", "1", bits, n_extra), field("x", "1", bits), field("y", y_base, bits),
+            field("S", "1", bits, S_extra)};
+}
+
+std::string joined(const std::vector<std::string>& values) {
+    return values[0] + " " + values[1] + " " + values[2] + " " + values[3] + "\n";
+}
+
+std::optional<std::string> up_to_most_elements(const std::vector<std::string>& values) {
+    if (std::stoll(values[0]) > most_elements) return std::nullopt;
+    return joined(values);
+}
+
+TEST(StepseqSweep, Startmod) {
+    sweep({startmod}, test_fields(32, "2147483647", table_end), up_to_most_elements);
+}
+
+TEST(StepseqSweep, Relax) {
+    sweep({relax}, test_fields(32, "2147483647", table_end), up_to_most_elements);
+}
+
+TEST(StepseqSweep, Unchecked) {
+    sweep({unchecked}, test_fields(64, "9223372036854775807", table_end), up_to_most_elements);
+}
+
+// fillers and greedy-blocks from y = 1: a start below 0 leaves more than S for the blocks, and the block
+// sum assertion fires.
+TEST(StepseqSweep, Fillers) {
+    sweep({fillers}, test_fields(32, "1"), up_to_most_elements, SweepLimits{.assertions = true});
+}
+
+TEST(StepseqSweep, GreedyBlocks) {
+    sweep({greedy}, test_fields(32, "1"), up_to_most_elements, SweepLimits{.assertions = true});
+}
+
+TEST(StepseqSweep, Knap71) {
+    sweep({knap71}, test_fields(64, "9223372036854775807"), up_to_most_elements);
+}
+
+TEST(StepseqSweep, KnapGreedy) {
+    sweep({knap_greedy}, test_fields(64, "9223372036854775807"), up_to_most_elements);
+}
+
+// leftover allocates its n entries before writing any: every n ends in an answer, a refusal or the
+// allocation failure, and none is skipped.
+TEST(StepseqSweep, Leftover) {
+    sweep(
+        {leftover}, test_fields(32, "2147483647"),
+        [](const std::vector<std::string>& values) -> std::optional<std::string> { return joined(values); });
+}
+
+// brute makes n passes over a table of (S + 1)^2 cells, copying sequences of up to n elements. It runs with
+// n and S up to 1000, or with an S whose table fails at once: below -1 (the size wraps beyond the largest
+// vector) or above 10^8 (a first row of 24 bytes a cell beyond the memory cap). The other tests are skipped:
+// of the swept values, n = 2^31 - 2 and 2^31 - 1 with S = -1, 0 or 1.
+TEST(StepseqSweep, Brute) {
+    sweep({brute}, test_fields(32, "1", {}, {}),
+          [](const std::vector<std::string>& values) -> std::optional<std::string> {
+              long long n = std::stoll(values[0]), S = std::stoll(values[3]);
+              bool small = n <= 1000 && S <= 1000;
+              bool fails_at_once = S < -1 || S > 100000000;
+              if (!small && !fails_at_once) return std::nullopt;
+              return joined(values);
+          });
 }
 
 }  // namespace
