@@ -154,12 +154,7 @@ TEST(Groups, RefusesInvalidInput) {
          "count must be non-negative, got -9223372036854775808"},
     };
     for (const auto& row : rows)
-        for (const auto& program : row.programs) {
-            RunResult r = run(program, row.input);
-            EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(row.input);
-            EXPECT_EQ(r.err, row.message + "\n") << program << "\n" << show_input(row.input);
-            EXPECT_EQ(r.out, "") << program << "\n" << show_input(row.input);
-        }
+        for (const auto& program : row.programs) check_refusal(program, row.input, row.message);
 }
 
 // Tests at the table's limit, a test without the count that groups-part-single reads, and groups-wa-zero,

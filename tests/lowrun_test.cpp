@@ -272,12 +272,8 @@ TEST_F(Lowrun, StopCoversTheFinishedPositions) {
 // A negative count is refused; values missing after n read as 0.
 TEST_F(Lowrun, RefusesNegativeCountAndReadsMissingValuesAsZero) {
     for (const auto& p : all) {
-        for (const std::string n : {"-1", "-2147483648"}) {
-            RunResult r = run(p, n + "\n5 4 3\n");
-            EXPECT_EQ(r.exit_code, 1) << p << ": " << describe(r);
-            EXPECT_EQ(r.err, "n must be non-negative, got " + n + "\n") << p;
-            EXPECT_EQ(r.out, "") << p;
-        }
+        for (const std::string n : {"-1", "-2147483648"})
+            check_refusal(p, n + "\n5 4 3\n", "n must be non-negative, got " + n);
     }
     std::vector<Case> cases;
     for (const auto& p : all) {

@@ -194,6 +194,14 @@ void check_cases(const std::vector<Case>& cases) {
     }
 }
 
+void check_refusal(const std::string& program, const std::string& input, const std::string& message,
+                   const std::string& out) {
+    RunResult r = run(program, input);
+    EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(input);
+    EXPECT_EQ(r.err, message + "\n") << program << " on " << show_input(input);
+    EXPECT_EQ(r.out, out) << program << " on " << show_input(input);
+}
+
 std::string output_difference(const std::string& a, const std::string& b) {
     size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) at++;

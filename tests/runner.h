@@ -54,6 +54,11 @@ struct Case {
 // Checks every row: exact output bytes, exit status 0 and empty standard error.
 void check_cases(const std::vector<Case>& cases);
 
+// Checks a run that the program must refuse: exactly `out` on standard output (the answer lines due
+// before the refused value), the message line on standard error, exit status 1.
+void check_refusal(const std::string& program, const std::string& input, const std::string& message,
+                   const std::string& out = "");
+
 // Runs every program on the same input. Returns nothing when all finish cleanly with identical
 // output; otherwise a report of the first difference (against the first program) with the input.
 std::optional<std::string> first_difference(const std::vector<std::string>& programs,

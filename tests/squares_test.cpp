@@ -323,13 +323,7 @@ struct Refusal {
 
 void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
     for (const auto& program : programs)
-        for (const auto& row : rows) {
-            RunResult r = run(program, row.input);
-            std::string context = program + " on " + show_input(row.input);
-            EXPECT_EQ(r.exit_code, 1) << describe(r) << "\n" << context;
-            EXPECT_EQ(r.err, row.message + "\n") << context;
-            EXPECT_EQ(r.out, row.out) << context;
-        }
+        for (const auto& row : rows) check_refusal(program, row.input, row.message, row.out);
 }
 
 const std::string unreadable = ": t, l, r and x must be 32-bit integers, got end of input or another token";

@@ -646,12 +646,7 @@ TEST(Stepseq, RefusesWhatItCannotAnswer) {
         {leftover, "3 -1 2 5", "x must be non-negative, got -1"},
         {leftover, "3 1 0 5", "y must be at least 1, got 0"},
     };
-    for (const auto& [program, input, message] : refusals) {
-        RunResult r = run(program, input);
-        EXPECT_EQ(r.exit_code, 1) << program << " on " << input << ": " << describe(r);
-        EXPECT_EQ(r.err, message + "\n") << program << " on " << input;
-        EXPECT_EQ(r.out, "") << program << " on " << input;
-    }
+    for (const auto& [program, input, message] : refusals) check_refusal(program, input, message);
 }
 
 // Where a program has an answer for such an input, it gives it.

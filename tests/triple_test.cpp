@@ -87,10 +87,7 @@ TEST(Triple, ReferenceRefusesAnswersBeyond32Bits) {
     };
     std::vector<Case> answered;
     for (const auto& r : rows) {
-        RunResult res = run("triple-ref", r.input);
-        EXPECT_EQ(res.exit_code, 1) << describe(res) << "\n" << show_input(r.input);
-        EXPECT_EQ(res.err, r.message + "\n") << show_input(r.input);
-        EXPECT_EQ(res.out, "") << show_input(r.input);
+        check_refusal("triple-ref", r.input, r.message);
         answered.push_back({"triple-wa-shift", r.input, r.wa_shift});
         answered.push_back({"triple-part-b", r.input, r.part_b});
     }

@@ -29,12 +29,7 @@ struct Refusal {
 
 void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
     for (const auto& program : programs)
-        for (const auto& r : rows) {
-            RunResult res = run(program, r.input);
-            EXPECT_EQ(res.exit_code, 1) << program << ": " << describe(res) << "\n" << show_input(r.input);
-            EXPECT_EQ(res.err, r.message + "\n") << program << " on " << show_input(r.input);
-            EXPECT_EQ(res.out, "") << program << " on " << show_input(r.input);
-        }
+        for (const auto& r : rows) check_refusal(program, r.input, r.message);
 }
 
 const std::vector<std::string> divisor_programs = {"zigzag-ref", "zigzag-wa-upper", "zigzag-wa-lower",
