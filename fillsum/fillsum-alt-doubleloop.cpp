@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 using namespace std;
 
@@ -24,6 +25,12 @@ int sub(int x, int y) {
 
 int mul(int x, int y) {
     return static_cast<long long>(x) * y % MOD;
+}
+
+// The residue of v in [0, MOD). Range ends, sizes and sums of values reach 2^31 and more; outside the input
+// guarantee they may be negative, down to -2^32, which the added 9 * MOD (above 2^33) lifts.
+int md(long long v) {
+    return static_cast<unsigned long long>(v + 9LL * MOD) % MOD;
 }
 
 // Lowest exponent bit first; 1000000005 has exactly 30 bits.
@@ -58,16 +65,17 @@ void calc(int i) {
         s[i] = 0;
         return;
     }
+    // 64-bit values: a range may end at the largest int, and a distance may exceed MOD.
     int total = 0;
-    for (int x = alo; x <= ahi; x++)
-        for (int y = blo; y <= bhi; y++) {
-            total += abs(x - y);
+    for (long long x = alo; x <= ahi; x++)
+        for (long long y = blo; y <= bhi; y++) {
+            long long d = abs(x - y);
+            if (d > MOD - 1) d %= MOD;
+            total += d;
             if (total > MOD - 1) total -= MOD;
         }
     s[i] = total;
-    int lenA = ahi - alo + 1, lenB = bhi - blo + 1;
-    if (lenA > MOD - 1) lenA -= MOD;
-    if (lenB > MOD - 1) lenB -= MOD;
+    int lenA = md(static_cast<long long>(ahi) - alo + 1), lenB = md(static_cast<long long>(bhi) - blo + 1);
     w[i] = mul(lenB, lenA);
     iw[i] = inv(w[i]);
 }
@@ -95,12 +103,30 @@ int getans() {
     return mul(sum, prod);
 }
 
+// Input outside what the program answers: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << "\n";
+    exit(1);
+}
+
+// An input that ends early (or holds another token) is refused, and so is a position outside the arrays.
+void read_query(int number, int& t, int& pos, int& x) {
+    if (!(cin >> t >> pos >> x))
+        refuse("query " + to_string(number) +
+               ": t, pos and x must be 32-bit integers, got end of input or another token");
+    if (pos < 1 || pos > n)
+        refuse("query " + to_string(number) + ": position must be in 1.." + to_string(n) + ", got " +
+               to_string(pos));
+}
+
 int main() {
     ios::sync_with_stdio(false);
     cin.tie(0);
     inv2 = inv(2);
     inv6 = inv(6);
     cin >> n >> C >> q;
+    // Entry n + 1 holds the virtual end C.
+    if (n < 0 || n > 300005) refuse("n must be in 0..300005, got " + to_string(n));
     b[0] = a[0] = 0;
     b[n + 1] = a[n + 1] = C;
     for (int i = 1; i <= n; i++) cin >> a[i];
@@ -115,7 +141,7 @@ int main() {
     cout << getans() << "\n";
     for (int k = 0; k < q; k++) {
         int t, pos, x;
-        cin >> t >> pos >> x;
+        read_query(k + 1, t, pos, x);
         int lo = max(1, pos - 1), hi = min(n, pos + 1);
         for (int i = lo; i <= hi; i++) take_out(i);
         if (t == 1)

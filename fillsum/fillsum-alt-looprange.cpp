@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 using namespace std;
 
@@ -25,6 +27,12 @@ int mul(int x, int y) {
     return static_cast<long long>(x) * y % MOD;
 }
 
+// The residue of v in [0, MOD). Range ends, sizes and sums of values reach 2^31 and more; outside the input
+// guarantee they may be negative, down to -2^32, which the added 9 * MOD (above 2^33) lifts.
+int md(long long v) {
+    return static_cast<unsigned long long>(v + 9LL * MOD) % MOD;
+}
+
 // Lowest exponent bit first; 1000000005 has exactly 30 bits.
 int inv(int x) {
     int r = 1, e = 1000000005;
@@ -36,20 +44,20 @@ int inv(int x) {
     return r;
 }
 
-// Sum of lo + (lo + 1) + ... + hi.
-int T(int lo, int hi) {
-    int m = lo + hi;
-    if (m > MOD - 1) m -= MOD;
-    return mul(mul(hi - lo + 1, inv2), m);
+// Sum of lo + (lo + 1) + ... + hi for 0 <= lo <= hi < 2^32: the count and lo + hi stay below 2^33, so
+// both products fit in 63 bits.
+int T(long long lo, long long hi) {
+    return (hi - lo + 1) * inv2 % MOD * (lo + hi) % MOD;
 }
 
-// Sum of |x - y| over x in [a1, a2], y in [b1, b2]: one step per value of the first range.
+// Sum of |x - y| over x in [a1, a2], y in [b1, b2]: one step per value of the first range. The value
+// and the distances are 64-bit: a range may end at the largest int.
 int sumabs(int a1, int a2, int b1, int b2) {
     if (a1 > a2) return 0;
     int total = 0;
-    for (int x = a1; x <= a2; x++) {
-        if (b1 <= x) total = add(total, T(max(0, x - b2), x - b1));
-        if (b2 >= x) total = add(total, T(max(0, b1 - x), b2 - x));
+    for (long long x = a1; x <= a2; x++) {
+        if (b1 <= x) total = add(total, T(max(0LL, x - b2), x - b1));
+        if (b2 >= x) total = add(total, T(max(0LL, b1 - x), b2 - x));
     }
     return total;
 }
@@ -76,9 +84,7 @@ void calc(int i) {
         return;
     }
     s[i] = sumabs(alo, ahi, blo, bhi);
-    int lenA = ahi - alo + 1, lenB = bhi - blo + 1;
-    if (lenA > MOD - 1) lenA -= MOD;
-    if (lenB > MOD - 1) lenB -= MOD;
+    int lenA = md(static_cast<long long>(ahi) - alo + 1), lenB = md(static_cast<long long>(bhi) - blo + 1);
     w[i] = mul(lenB, lenA);
     iw[i] = inv(w[i]);
 }
@@ -106,12 +112,30 @@ int getans() {
     return mul(sum, prod);
 }
 
+// Input outside what the program answers: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << "\n";
+    exit(1);
+}
+
+// An input that ends early (or holds another token) is refused, and so is a position outside the arrays.
+void read_query(int number, int& t, int& pos, int& x) {
+    if (!(cin >> t >> pos >> x))
+        refuse("query " + to_string(number) +
+               ": t, pos and x must be 32-bit integers, got end of input or another token");
+    if (pos < 1 || pos > n)
+        refuse("query " + to_string(number) + ": position must be in 1.." + to_string(n) + ", got " +
+               to_string(pos));
+}
+
 int main() {
     ios::sync_with_stdio(false);
     cin.tie(0);
     inv2 = inv(2);
     inv6 = inv(6);
     cin >> n >> C >> q;
+    // Entry n + 1 holds the virtual end C.
+    if (n < 0 || n > 300005) refuse("n must be in 0..300005, got " + to_string(n));
     b[0] = a[0] = 0;
     b[n + 1] = a[n + 1] = C;
     for (int i = 1; i <= n; i++) cin >> a[i];
@@ -126,7 +150,7 @@ int main() {
     cout << getans() << "\n";
     for (int k = 0; k < q; k++) {
         int t, pos, x;
-        cin >> t >> pos >> x;
+        read_query(k + 1, t, pos, x);
         int lo = max(1, pos - 1), hi = min(n, pos + 1);
         for (int i = lo; i <= hi; i++) take_out(i);
         if (t == 1)

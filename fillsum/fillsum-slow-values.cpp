@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,32 +14,25 @@ const int MOD = 1000000007;
 
 int C;
 
-// Sums and differences of ints wrap around in 32 bits (two's complement): with C = 2^31 - 1 the size of the
-// full range leaves the int range.
-int add32(int a, int b) {
-    return (int)((unsigned)a + (unsigned)b);
-}
-
-int sub32(int a, int b) {
-    return (int)((unsigned)a - (unsigned)b);
-}
-
 int add(int a, int b) {
-    int s = add32(a, b);
+    int s = a + b;
     return s > MOD - 1 ? s - MOD : s;
 }
 
 int sub(int a, int b) {
-    int d = sub32(a, b);
+    int d = a - b;
     return d < 0 ? d + MOD : d;
 }
 
-int mul(int a, int b) {
-    return (long long)a * b % MOD;
+// Operands are residues, range sizes (at most 2^31 values) or distances (below 2^32), so the product stays
+// within 63 bits.
+int mul(long long a, long long b) {
+    return a * b % MOD;
 }
 
-int range_size(const pair<int, int>& r) {
-    return max(0, add32(sub32(r.se, r.fi), 1));
+// Number of values of a range; [0, 2^31 - 1] holds 2^31 of them.
+long long range_size(const pair<int, int>& r) {
+    return max(0LL, (long long)r.se - r.fi + 1);
 }
 
 // The values allowed at position i: its own value, or those between its known neighbours.
@@ -70,23 +64,39 @@ int solve_for_fixed_arrays(const vector<int>& a, const vector<int>& b) {
         pair<int, int> ra = count_boundries(a, i), rb = count_boundries(b, i);
         // 64-bit counters: a range may end at the largest int.
         for (long long x = ra.fi; x <= ra.se; x++)
-            for (long long y = rb.fi; y <= rb.se; y++) answer = add(answer, mul((int)abs(x - y), w));
+            for (long long y = rb.fi; y <= rb.se; y++) answer = add(answer, mul(abs(x - y), w));
     }
     return answer;
 }
 
+// Input outside what the program answers: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << "\n";
+    exit(1);
+}
+
+// An input that ends early (or holds another token) is refused, so that no q makes the program print
+// without end.
+void read_query(int number, int& t, int& pos, int& x) {
+    if (!(cin >> t >> pos >> x))
+        refuse("query " + to_string(number) +
+               ": t, pos and x must be 32-bit integers, got end of input or another token");
+}
+
 void solve() {
-    int n, q;
+    int n = 0, q = 0;
     cin >> n >> C >> q;
+    if (n < 0) refuse("n must be non-negative, got " + to_string(n));
+    if (q < 0) refuse("q must be non-negative, got " + to_string(q));
     vector<int> a(n);
     for (int i = 0; i < n; i++) cin >> a[i];
     vector<int> b(n);
     for (int i = 0; i < n; i++) cin >> b[i];
     cout << solve_for_fixed_arrays(a, b) << "\n";
-    while (q != 0) {
+    for (int number = 1; q != 0; number++) {
         q--;
         int t, pos, x;
-        cin >> t >> pos >> x;
+        read_query(number, t, pos, x);
         // A position outside the arrays changes nothing.
         if (pos >= 1 && pos <= n) {
             if (t == 1) {

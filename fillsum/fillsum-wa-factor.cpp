@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,28 +15,19 @@ const int MOD = 1000000007;
 
 int C;
 
-// Sums and differences of ints wrap around in 32 bits (two's complement): with C beyond 2^30 the sum of two
-// values, and with C = 2^31 - 1 the size of the full range, leave the int range.
-int add32(int a, int b) {
-    return (int)((unsigned)a + (unsigned)b);
-}
-
-int sub32(int a, int b) {
-    return (int)((unsigned)a - (unsigned)b);
-}
-
 int add(int a, int b) {
-    int s = add32(a, b);
+    int s = a + b;
     return s > MOD - 1 ? s - MOD : s;
 }
 
 int sub(int a, int b) {
-    int d = sub32(a, b);
+    int d = a - b;
     return d < 0 ? d + MOD : d;
 }
 
-int mul(int a, int b) {
-    return (long long)a * b % MOD;
+// Operands are residues or range sizes (at most 2^31 values), so the product stays within 63 bits.
+int mul(long long a, long long b) {
+    return a * b % MOD;
 }
 
 int Pow(int a, int b) {
@@ -76,8 +69,9 @@ ProductWithZeroes SET;
 // Sum over all positions of the term times the non-zero factors of the other positions.
 int TOTAL_SUM = 0;
 
-int range_size(const pair<int, int>& r) {
-    return max(0, add32(sub32(r.se, r.fi), 1));
+// Number of values of a range; [0, 2^31 - 1] holds 2^31 of them.
+long long range_size(const pair<int, int>& r) {
+    return max(0LL, (long long)r.se - r.fi + 1);
 }
 
 // The values allowed at position i: its own value, or those between its known neighbours.
@@ -90,24 +84,25 @@ pair<int, int> count_boundries(const vector<int>& v, int i) {
 }
 
 // Sum of |x - y| over all ordered pairs of k + 1 consecutive values: (n - 1) n (n + 1) / 3.
-int count_formula(int k) {
-    int n = add32(k, 1);
+int count_formula(long long k) {
+    long long n = k + 1;
     assert(n >= 1);
     if (n % 3 == 0) {
         return mul(sub(mul(n, n), 1), n / 3);
     }
-    return mul(((long long)n * n - 1) / 3 % MOD, n);
+    return mul((n * n - 1) / 3 % MOD, n);
 }
 
-// Sum of the integers a .. b.
+// Sum of the integers a .. b, as a residue also for negative values.
 int count_formula2(int a, int b) {
-    return (long long)add32(a, b) * add32(sub32(b, a), 1) / 2 % MOD;
+    int s = ((long long)a + b) * ((long long)b - a + 1) / 2 % MOD;
+    return s < 0 ? s + MOD : s;
 }
 
 // Sum of |u - w| over u in x, w in y, for two ranges that are equal or disjoint.
 int count_sum_abs_segments_pair(const pair<int, int>& x, const pair<int, int>& y) {
-    if (x.fi == y.fi && x.se == y.se) return count_formula(sub32(y.se, x.fi));
-    int size_x = add32(sub32(x.se, x.fi), 1), size_y = add32(sub32(y.se, y.fi), 1);
+    if (x.fi == y.fi && x.se == y.se) return count_formula((long long)y.se - x.fi);
+    long long size_x = (long long)x.se - x.fi + 1, size_y = (long long)y.se - y.fi + 1;
     int sum_x = count_formula2(x.fi, x.se), sum_y = count_formula2(y.fi, y.se);
     if (x.se < y.fi) return sub(mul(size_x, sum_y), mul(size_y, sum_x));
     if (x.fi > y.se) return sub(mul(size_y, sum_x), mul(size_x, sum_y));
@@ -160,20 +155,36 @@ void solve_for_fixed_arrays(const vector<int>& a, const vector<int>& b) {
     }
 }
 
+// Input outside what the program answers: one line on standard error, then exit status 1.
+[[noreturn]] void refuse(const string& message) {
+    cerr << message << "\n";
+    exit(1);
+}
+
+// An input that ends early (or holds another token) is refused, so that no q makes the program print
+// without end.
+void read_query(int number, int& t, int& pos, int& x) {
+    if (!(cin >> t >> pos >> x))
+        refuse("query " + to_string(number) +
+               ": t, pos and x must be 32-bit integers, got end of input or another token");
+}
+
 void solve() {
-    int n, q;
+    int n = 0, q = 0;
     cin >> n >> C >> q;
+    if (n < 0) refuse("n must be non-negative, got " + to_string(n));
+    if (q < 0) refuse("q must be non-negative, got " + to_string(q));
     vector<int> a(n);
     for (int i = 0; i < n; i++) cin >> a[i];
     vector<int> b(n);
     for (int i = 0; i < n; i++) cin >> b[i];
     solve_for_fixed_arrays(a, b);
-    while (true) {
+    for (int number = 1;; number++) {
         print_answer();
         if (q == 0) break;
         q--;
         int t, pos, x;
-        cin >> t >> pos >> x;
+        read_query(number, t, pos, x);
         if (pos < 1 || pos > n) continue;  // a position outside the arrays changes nothing
         int k = pos - 1;
         int ka = a[k], kb = b[k];

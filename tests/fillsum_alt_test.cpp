@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fillsum_model.h"
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ const std::vector<std::string> sweep_solutions = {"fillsum-alt", "fillsum-alt-lo
                                                   "fillsum-alt-doubleloop"};
 const std::vector<std::string> exact_solutions = {"fillsum-alt", "fillsum-alt-looprange",
                                                   "fillsum-alt-doubleloop", "fillsum-brute"};
+
+std::vector<std::string> with(std::vector<std::string> programs, const std::vector<std::string>& more) {
+    programs.insert(programs.end(), more.begin(), more.end());
+    return programs;
+}
 
 struct Query {
     int t, pos, x;
@@ -355,6 +362,158 @@ TEST(FillsumAlt, PartKnownAgreesWithoutUnknowns) {
     expect_agreement({"fillsum-alt", "fillsum-part-known"}, {50, 20, 200, 0, 0, 15}, scaled(60), 65);
     expect_agreement({"fillsum-alt", "fillsum-part-known"}, {2000, 1000000000, 2000, 0, 0, 5}, scaled(10),
                      66);
+}
+
+// ---------------------------------------------------------------- values up to the largest int
+
+// Values above 2^30: the sweep's breakpoints x2 + 1 and y2 + 1, the sum x1 + y2 + 1 and the range sizes
+// leave the int range, and so do the loops' values at the largest int; fillsum-part-known's distances reach
+// 2^31 - 1 and their sums twice that. Distances above MOD already come with C = 2^30 - 1.
+TEST(FillsumAlt, LargeValuesTable) {
+    const std::string three =
+        "3 2147483647 1\n141626635 904369080 2147483647\n2147483647 -1 2147483647\n2 2 2147483647\n";
+    // a_1 walks [0, 2^31 - 1]: C (C + 1) (C + 2) / 3, then C (C + 1) / 2 with a_1 = C, then C with b_1 = 0.
+    const std::string single = "1 2147483647 2\n-1\n-1\n1 1 2147483647\n2 1 0\n";
+    // a_2 ranges over the last 8 ints: 8 * 7 + (7 + 6 + ... + 0), then 8 * 4 + 28.
+    const std::string narrow = "2 2147483647 1\n2147483640 -1\n2147483647 2147483647\n2 1 2147483644\n";
+    // b_2 takes the 824 values from 1073741000 on, all more than MOD away from a_2 = 0: the double loop's
+    // running sum needs each distance reduced.
+    const std::string far = "3 1073741823 0\n0 0 0\n1073741000 -1 1073741823\n";
+    std::vector<Case> cases;
+    for (const auto& p : sweep_solutions) {
+        cases.push_back({p, three, "248971558\n248971558\n"});
+        cases.push_back({p, narrow, "84\n60\n"});
+        cases.push_back({p, far, "288750650\n"});
+    }
+    for (const auto& p : {"fillsum-alt", "fillsum-part-single"})
+        cases.push_back({p, single, "112235590\n999051191\n147483633\n"});
+    cases.push_back({"fillsum-part-known", "1 2147483647 0\n0\n2147483647\n", "147483633\n"});
+    cases.push_back({"fillsum-part-known", "2 2147483647 1\n0 0\n2147483647 2147483647\n2 1 2147483646\n",
+                     "294967266\n294967265\n"});
+    check_cases(cases);
+}
+
+// C in (2^30, 2^31 - 1] against the exact model, wherever no range holds a multiple of p values:
+// fillsum-alt on any test, fillsum-part-single on single positions, fillsum-part-known without unknown
+// entries, and the two loop variants on tests whose values all lie near C. fillsum-brute walks every value
+// up to C for every completion, so it cannot run such a C.
+TEST(FillsumAlt, LargeValuesMatchExactModel) {
+    struct Family {
+        std::vector<std::string> programs;
+        fillsum_model::Shape shape;
+    };
+    const int low = (1 << 30) + 1, high = 2147483647;
+    fillsum_model::Shape narrow{8, 8, low, high, 12};
+    fillsum_model::Shape known{8, 8, low, high};
+    known.unknowns = false;
+    const std::vector<Family> families = {
+        {{"fillsum-alt"}, {8, 8, low, high}},
+        {sweep_solutions, narrow},
+        {{"fillsum-alt", "fillsum-part-single"}, {1, 8, low, high}},
+        {{"fillsum-alt", "fillsum-part-known"}, known},
+    };
+    std::mt19937 rng(33);
+    int compared = 0;
+    for (const auto& family : families)
+        for (int round = 0; round < scaled(30); round++) {
+            fillsum_model::Test test = fillsum_model::random_test(rng, family.shape);
+            std::vector<std::optional<long long>> want;
+            for (const auto& [a, b] : fillsum_model::states(test))
+                want.push_back(fillsum_model::exact_answer(a, b, test.C));
+            std::string input = fillsum_model::text(test);
+            for (const auto& program : family.programs) {
+                std::string out = run_ok(program, input);
+                std::vector<long long> got;
+                for (size_t at = 0, end; at < out.size(); at = end + 1) {
+                    end = out.find('\n', at);
+                    got.push_back(std::stoll(out.substr(at, end - at)));
+                }
+                ASSERT_EQ(got.size(), want.size()) << program << "\n" << show_input(input);
+                for (size_t k = 0; k < got.size(); k++) {
+                    EXPECT_TRUE(got[k] >= 0 && got[k] < MOD) << program << " line " << k + 1;
+                    if (!want[k]) continue;
+                    EXPECT_EQ(got[k], *want[k]) << program << " line " << k + 1 << "\n" << show_input(input);
+                    compared++;
+                }
+            }
+        }
+    EXPECT_GT(compared, scaled(30) * 4 * 5);
+}
+
+// ---------------------------------------------------------------- inputs outside the guarantees
+
+struct Refusal {
+    std::string input, out, message;
+};
+
+void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
+    for (const auto& program : programs)
+        for (const auto& row : rows) check_refusal(program, row.input, row.message, row.out);
+}
+
+const std::string unread = ": t, pos and x must be 32-bit integers, got end of input or another token";
+
+// Positions outside 1..n used to index outside the tables (or overflow pos - 1); the answer lines before
+// the refused query stay.
+TEST(FillsumAlt, RefusesPositionsOutsideTheArrays) {
+    const std::string test = "2 5 3\n1 2\n3 4\n1 2 3\n";
+    check_refusals(
+        exact_solutions,
+        {
+            {test + "1 0 3\n", "4\n3\n", "query 2: position must be in 1..2, got 0"},
+            {test + "2 3 1\n", "4\n3\n", "query 2: position must be in 1..2, got 3"},
+            {test + "1 -2147483648 3\n", "4\n3\n", "query 2: position must be in 1..2, got -2147483648"},
+            {test + "7 2147483647 0\n", "4\n3\n", "query 2: position must be in 1..2, got 2147483647"},
+        });
+    check_refusals({"fillsum-part-known"},
+                   {
+                       {test + "1 0 3\n", "4\n3\n", "query 2: position must be in 1..2, got 0"},
+                       {test + "2 3 1\n", "4\n3\n", "query 2: position must be in 1..2, got 3"},
+                   });
+}
+
+// n beyond the tables (entry n + 1 holds the virtual end where there is one), a negative n, and queries that
+// cannot be read (a q larger than the queries given used to read zeros, or an uninitialised position).
+TEST(FillsumAlt, RefusesSizesAndQueriesItCannotRead) {
+    const std::vector<Refusal> unreadable = {
+        {"1 5 2147483647\n1\n4\n1 1 2\n", "3\n2\n", "query 2" + unread},
+        {"1 5 2\n1\n4\n1 1\n", "3\n", "query 1" + unread},
+        {"1 5 1\n1\n4\n1 x 2\n", "3\n", "query 1" + unread},
+        {"1 5 1\n1\n4\n1 1 2147483648\n", "3\n", "query 1" + unread},
+    };
+    check_refusals(with(exact_solutions, {"fillsum-part-known", "fillsum-part-single"}), unreadable);
+    check_refusals(sweep_solutions, {{"300006 5 0\n", "", "n must be in 0..300005, got 300006"},
+                                     {"-1 5 0\n", "", "n must be in 0..300005, got -1"}});
+    check_refusals({"fillsum-brute"}, {{"100006 5 0\n", "", "n must be in 0..100005, got 100006"},
+                                       {"-2147483648 5 0\n", "", "n must be in 0..100005, got -2147483648"}});
+    check_refusals({"fillsum-part-known"}, {{"100008 5 0\n", "", "n must be in 0..100007, got 100008"},
+                                            {"-1 5 0\n", "", "n must be in 0..100007, got -1"}});
+    // The largest n of each table still runs (missing entries read as 0).
+    check_cases({{"fillsum-alt", "300005 5 0\n", "0\n"},
+                 {"fillsum-brute", "100005 0 0\n", "0\n"},
+                 {"fillsum-part-known", "100007 5 0\n", "0\n"}});
+}
+
+// ---------------------------------------------------------------- boundary sweeps
+
+// fillsum_model::sweep_programs with each table's limits. Skipped, as their running time by design is
+// infeasible: the loop variants where a range holds many values (up to 2^32), and the brute force where
+// its completions times C are many (it walks every value up to C for each completion).
+TEST(FillsumAltSweep, SweepSolutions) {
+    fillsum_model::sweep_programs(sweep_solutions, {300005, 300006});
+}
+
+// A position other than 1 fails the program's own assertion "p == 1".
+TEST(FillsumAltSweep, PartSingle) {
+    fillsum_model::sweep_programs({"fillsum-part-single"}, {300005, 300006}, {.assertions = true});
+}
+
+TEST(FillsumAltSweep, PartKnown) {
+    fillsum_model::sweep_programs({"fillsum-part-known"}, {100007, 100008});
+}
+
+TEST(FillsumAltSweep, Brute) {
+    fillsum_model::sweep_programs({"fillsum-brute"}, {100005, 100006});
 }
 
 }  // namespace

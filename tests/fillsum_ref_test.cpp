@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "fillsum_model.h"
 #include "runner.h"
+#include "sweep.h"
 
 namespace {
 
@@ -24,42 +26,15 @@ const std::vector<std::string> RECOMPUTING_BY_FORMULA = {"fillsum-slow-prefix", 
 const std::string ALT = "fillsum-alt";
 const std::string BRUTE = "fillsum-brute";
 
-using Array = std::vector<int>;
-
-struct Query {
-    int t, pos, x;
-};
-
-struct Input {
-    int C;
-    Array a, b;
-    std::vector<Query> queries;
-};
-
-std::string text(const Input& test) {
-    std::ostringstream s;
-    s << test.a.size() << ' ' << test.C << ' ' << test.queries.size() << '\n';
-    for (const Array* v : {&test.a, &test.b}) {
-        for (size_t i = 0; i < v->size(); i++) s << (i ? " " : "") << (*v)[i];
-        s << '\n';
-    }
-    for (const auto& q : test.queries) s << q.t << ' ' << q.pos << ' ' << q.x << '\n';
-    return s.str();
-}
+// The test, its text and its states (the arrays as read and after each query) are the shared model's.
+using fillsum_model::Array;
+using fillsum_model::Query;
+using Input = fillsum_model::Test;
+using fillsum_model::states;
+using fillsum_model::text;
 
 void apply(Array& a, Array& b, const Query& q) {
     (q.t == 1 ? a : b)[q.pos - 1] = q.x;
-}
-
-// Both arrays as read, then after each query.
-std::vector<std::pair<Array, Array>> states(const Input& test) {
-    std::vector<std::pair<Array, Array>> result{{test.a, test.b}};
-    Array a = test.a, b = test.b;
-    for (const auto& q : test.queries) {
-        apply(a, b, q);
-        result.push_back({a, b});
-    }
-    return result;
 }
 
 std::vector<std::string> lines(const std::string& out) {
@@ -239,53 +214,6 @@ TEST(FillsumRef, SingleEntryWithLargeValues) {
     }
 }
 
-long long residue(const std::string& line) {
-    return (std::stoll(line) % MOD + MOD) % MOD;
-}
-
-// Beyond 2^30 the sum of two values leaves the int range and wraps around, so the lines are no longer the
-// quantity (nor always in [0, p)); every program still finishes cleanly, and the recomputing programs agree
-// with the reference modulo p.
-TEST(FillsumRef, ValuesBeyondTwoToThe30WrapAround) {
-    std::mt19937 rng(13);
-    const std::vector<std::string> wrong = {"fillsum-wa-range", "fillsum-wa-zero", "fillsum-wa-factor",
-                                            "fillsum-wa-formula"};
-    Shape shape{8, 2147483646, 8};
-    for (int round = 0; round < scaled(40); round++) {
-        Input test = random_test(rng, shape);
-        if (test.C < (1 << 30)) {
-            round--;
-            continue;
-        }
-        std::string input = text(test);
-        auto ref = lines(run_ok(REF, input));
-        ASSERT_EQ(ref.size(), test.queries.size() + 1) << show_input(input);
-        for (const auto& program : RECOMPUTING_BY_FORMULA) {
-            auto got = lines(run_ok(program, input));
-            ASSERT_EQ(got.size(), ref.size()) << program << "\n" << show_input(input);
-            for (size_t k = 0; k < ref.size(); k++)
-                EXPECT_EQ(residue(got[k]), residue(ref[k])) << program << " line " << k + 1 << "\n"
-                                                            << show_input(input);
-        }
-        for (const auto& program : wrong) run_ok(program, input);
-    }
-}
-
-// C = 2^31 - 1: the range [0, C] has 2^31 values, so its int size wraps to a negative number and the range
-// counts as empty; a range that ends at C is still walked to its end by the loop over values.
-TEST(FillsumRef, RangesEndingAtTheLargestInt) {
-    const std::string full = "1 2147483647 0\n-1\n5\n";
-    check_cases(
-        {{REF, full, "0\n"}, {"fillsum-wa-factor", full, "0\n"}, {"fillsum-wa-formula", full, "0\n"}});
-    // With one position its weight is the empty product, so these print its term alone.
-    auto diff = first_difference(
-        {"fillsum-wa-zero", "fillsum-slow-prefix", "fillsum-slow-inverse", "fillsum-slow-square"}, full);
-    EXPECT_FALSE(diff) << *diff;
-    // a_2 ranges over the last 8 ints: 8 * 7 + (7 + 6 + ... + 0), then 8 * 4 + 28.
-    check_cases({{"fillsum-slow-values",
-                  "2 2147483647 1\n2147483640 -1\n2147483647 2147483647\n2 1 2147483644\n", "84\n60\n"}});
-}
-
 struct VariantRow {
     std::string input;
     std::string ref, range, zero, factor, formula;
@@ -305,23 +233,56 @@ const std::vector<VariantRow> variant_rows = {
      "12\n12\n12\n12\n", "72\n72\n72\n72\n", "12\n12\n12\n12\n"},
 };
 
-// The recomputing programs print the reference's lines; each wrong variant differs on some row.
-TEST(FillsumRef, VariantTable) {
+const std::vector<std::string> WRONG = {"fillsum-wa-range", "fillsum-wa-zero", "fillsum-wa-factor",
+                                        "fillsum-wa-formula"};
+
+// Every row for the reference, the four wrong variants and the given recomputing programs (the reference's
+// lines); marks which wrong variants differ from the reference on some row.
+std::vector<Case> variant_cases(const std::vector<VariantRow>& rows,
+                                const std::vector<std::string>& recomputing, bool differs[4]) {
     std::vector<Case> cases;
-    bool differs[4] = {};
-    for (const auto& r : variant_rows) {
+    for (const auto& r : rows) {
         const std::string* wrong[4] = {&r.range, &r.zero, &r.factor, &r.formula};
-        const char* names[4] = {"fillsum-wa-range", "fillsum-wa-zero", "fillsum-wa-factor",
-                                "fillsum-wa-formula"};
         cases.push_back({REF, r.input, r.ref});
         for (int k = 0; k < 4; k++) {
-            cases.push_back({names[k], r.input, *wrong[k]});
+            cases.push_back({WRONG[k], r.input, *wrong[k]});
             differs[k] |= *wrong[k] != r.ref;
         }
-        for (const auto& program : RECOMPUTING) cases.push_back({program, r.input, r.ref});
+        for (const auto& program : recomputing) cases.push_back({program, r.input, r.ref});
     }
-    check_cases(cases);
+    return cases;
+}
+
+// The recomputing programs print the reference's lines; each wrong variant differs on some row.
+TEST(FillsumRef, VariantTable) {
+    bool differs[4] = {};
+    check_cases(variant_cases(variant_rows, RECOMPUTING, differs));
     for (int k = 0; k < 4; k++) EXPECT_TRUE(differs[k]) << k;
+}
+
+// Values above 2^30: the sum of two values and the number of values of a range leave the int range. The
+// answers are exact (the product of a position's two range sizes reaches 2^62), the wrong variants' lines
+// differ by their own defects only.
+TEST(FillsumRef, ValuesAboveTwoToThe30) {
+    const std::vector<VariantRow> rows = {
+        // 1177036917 + 1177036917 and the other sums of two values exceed 2^31 - 1.
+        {"1 1200000000 0\n1177036917\n135525097\n", "41511813\n", "943999874\n", "41511813\n", "41511813\n",
+         "41511813\n"},
+        // [0, 2^31 - 1] holds 2^31 values; C (C + 1) (C + 2) / 3 mod p.
+        {"1 2147483647 0\n-1\n-1\n", "112235590\n", "112235590\n", "112235590\n", "715831670\n",
+         "15178256\n"},
+        {"3 2147483647 1\n141626635 904369080 2147483647\n2147483647 -1 2147483647\n2 2 2147483647\n",
+         "248971558\n248971558\n", "481164762\n752375090\n", "248971558\n248971558\n",
+         "248971558\n248971558\n", "248971558\n248971558\n"},
+    };
+    bool differs[4] = {};
+    std::vector<Case> cases = variant_cases(rows, RECOMPUTING_BY_FORMULA, differs);
+    // a_2 ranges over the last 8 ints: 8 * 7 + (7 + 6 + ... + 0), then 8 * 4 + 28. Narrow enough for the
+    // loop over values.
+    for (const auto& program : with({REF}, RECOMPUTING))
+        cases.push_back(
+            {program, "2 2147483647 1\n2147483640 -1\n2147483647 2147483647\n2 1 2147483644\n", "84\n60\n"});
+    check_cases(cases);
 }
 
 TEST(FillsumRef, AgreesWithBruteForceOnTinyTests) {
@@ -500,6 +461,136 @@ TEST(FillsumRef, WrongFormulaMatchesWhenSharedValuesFit) {
         });
     EXPECT_GT(compared, scaled(120));
     EXPECT_GT(misfit_differs, 0);
+}
+
+// ---------------------------------------------------------------- values up to the largest int
+
+// The exact model of the large-value tests, against the completions themselves on tiny tests and against
+// the pairs of values of small ranges.
+TEST(FillsumRef, ExactModelMatchesBruteForce) {
+    for (int lo = 0; lo <= 5; lo++)
+        for (int hi = lo - 1; hi <= 5; hi++)
+            for (int lo2 = 0; lo2 <= 5; lo2++)
+                for (int hi2 = lo2 - 1; hi2 <= 5; hi2++) {
+                    long long direct = 0;
+                    for (int x = lo; x <= hi; x++)
+                        for (int y = lo2; y <= hi2; y++) direct += std::abs(x - y);
+                    EXPECT_EQ((long long)fillsum_model::distance_sum({lo, hi}, {lo2, hi2}), direct)
+                        << lo << ".." << hi << " " << lo2 << ".." << hi2;
+                }
+    std::mt19937 rng(30);
+    for (int round = 0; round < 300; round++) {
+        Input test = random_test(rng, {4, 4, 5});
+        for (const auto& [a, b] : states(test))
+            EXPECT_EQ(fillsum_model::exact_answer(a, b, test.C), brute_force(a, b, test.C)) << text(test);
+    }
+}
+
+// C in (2^30, 2^31 - 1]: every line is a residue, and the exact answer wherever no range holds a multiple
+// of p values (the programs' products are exact modulo p; ranges with more than p values included). The
+// wrong variants only finish cleanly with residues, fillsum-wa-zero also with the answer wherever both
+// arrays have a completion. fillsum-slow-values loops over the value pairs, so it runs on the tests whose
+// values all lie near C.
+TEST(FillsumRef, LargeValuesMatchExactModel) {
+    std::mt19937 rng(31);
+    int exact_lines = 0, beyond_p = 0;
+    for (int round = 0; round < scaled(90); round++) {
+        fillsum_model::Shape shape{8, 8, (1 << 30) + 1, 2147483647};
+        if (round % 3 == 0) shape.width = 12;
+        Input test = fillsum_model::random_test(rng, shape);
+        std::string input = text(test);
+        std::vector<std::optional<long long>> want, want_zero;
+        for (const auto& [a, b] : states(test)) {
+            want.push_back(fillsum_model::exact_answer(a, b, test.C));
+            bool completes =
+                fillsum_model::has_completion(a, test.C) && fillsum_model::has_completion(b, test.C);
+            want_zero.push_back(completes ? want.back() : std::nullopt);
+            for (size_t i = 0; i < a.size(); i++)
+                beyond_p += want.back() && fillsum_model::allowed(a, i, test.C).size() > MOD;
+        }
+        auto exact = with({REF}, shape.width ? RECOMPUTING : RECOMPUTING_BY_FORMULA);
+        for (const auto& program : with(exact, WRONG)) {
+            auto got = lines(run_ok(program, input));
+            ASSERT_EQ(got.size(), want.size()) << program << "\n" << show_input(input);
+            bool is_exact = std::count(exact.begin(), exact.end(), program) > 0;
+            for (size_t k = 0; k < got.size(); k++) {
+                long long v = std::stoll(got[k]);
+                EXPECT_TRUE(v >= 0 && v < MOD) << program << " line " << k + 1 << "\n" << show_input(input);
+                auto expected = is_exact                       ? want[k]
+                                : program == "fillsum-wa-zero" ? want_zero[k]
+                                                               : std::nullopt;
+                if (!expected) continue;
+                EXPECT_EQ(v, *expected) << program << " line " << k + 1 << "\n" << show_input(input);
+                exact_lines++;
+            }
+        }
+    }
+    EXPECT_GT(exact_lines, scaled(90) * 10);
+    EXPECT_GT(beyond_p, 0);
+}
+
+// ---------------------------------------------------------------- inputs outside the guarantees
+
+struct Refusal {
+    std::string input, out, err;
+};
+
+// Each program writes the answer lines before the refusal (fillsum-wa-range, which ignores the known values
+// of these tests, only as many), the message and exit status 1.
+void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
+    RunOptions bounded;  // a program that does not refuse may print without end
+    bounded.timeout = std::chrono::seconds(20);
+    bounded.max_output = 1 << 20;
+    for (const auto& program : programs)
+        for (const auto& row : rows) {
+            RunResult r = run(program, row.input, bounded);
+            EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(row.input);
+            if (program == "fillsum-wa-range") {
+                EXPECT_EQ(lines(r.out).size(), lines(row.out).size()) << program << "\n"
+                                                                      << show_input(row.input);
+            } else {
+                EXPECT_EQ(r.out, row.out) << program << "\n" << show_input(row.input);
+            }
+            EXPECT_EQ(r.err, row.err) << program << "\n" << show_input(row.input);
+        }
+}
+
+// A negative q used to print without end; a q larger than the queries given, or a token that is not a
+// 32-bit integer, ends the answers at the first query that cannot be read. A position outside 1..n is no
+// refusal here: such a query changes nothing (VariantTable).
+TEST(FillsumRef, RefusesCountsAndQueriesItCannotRead) {
+    const std::string unread = ": t, pos and x must be 32-bit integers, got end of input or another token\n";
+    check_refusals(with({REF}, with(WRONG, RECOMPUTING)),
+                   {
+                       {"1 5 -1\n1\n2\n", "", "q must be non-negative, got -1\n"},
+                       {"1 5 -2147483648\n1\n2\n", "", "q must be non-negative, got -2147483648\n"},
+                       {"-3 5 0\n", "", "n must be non-negative, got -3\n"},
+                       {"1 5 2147483647\n1\n4\n1 1 2\n", "3\n2\n", "query 2" + unread},
+                       {"1 5 2\n1\n4\n1 1\n", "3\n", "query 1" + unread},
+                       {"1 5 1\n1\n4\n1 x 2\n", "3\n", "query 1" + unread},
+                       {"1 5 1\n1\n4\n1 2147483648 2\n", "3\n", "query 1" + unread},
+                   });
+}
+
+// ---------------------------------------------------------------- boundary sweeps
+
+// Every program of the family: sizes, values and queries (fillsum_model::sweep_programs). Skipped, as
+// their running time by design is infeasible: fillsum-slow-values on inputs where a range holds many values
+// (up to 2^32 of them, and every pair of values is visited).
+TEST(FillsumRefSweep, Reference) {
+    fillsum_model::sweep_programs({REF}, {});
+}
+
+TEST(FillsumRefSweep, WrongVariants) {
+    fillsum_model::sweep_programs(WRONG, {});
+}
+
+TEST(FillsumRefSweep, PrefixAndInverse) {
+    fillsum_model::sweep_programs({"fillsum-slow-prefix", "fillsum-slow-inverse"}, {});
+}
+
+TEST(FillsumRefSweep, SquareAndValues) {
+    fillsum_model::sweep_programs({"fillsum-slow-square", "fillsum-slow-values"}, {});
 }
 
 }  // namespace

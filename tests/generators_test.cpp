@@ -744,7 +744,7 @@ TEST(Generators, SingleFailures) {
 
 // Boundary sweep of the options q, c, fa and fb: every run writes its test or ends through testlib's failure
 // path (a draw from an empty range, fa or fb at the smallest int). Skipped: q above 100000, as the generator
-// writes q query lines by specification (2^31 - 1 of them is infeasible).
+// writes q query lines by design (2^31 - 1 of them is infeasible).
 TEST(Generators, SingleSweep) {
     const std::string min = "-2147483648", max = "2147483647";
     sweep_generator({"fillsum-gen-single"},

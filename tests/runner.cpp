@@ -196,7 +196,10 @@ void check_cases(const std::vector<Case>& cases) {
 
 void check_refusal(const std::string& program, const std::string& input, const std::string& message,
                    const std::string& out) {
-    RunResult r = run(program, input);
+    RunOptions bounded;  // a program that does not refuse may print without end
+    bounded.timeout = std::chrono::seconds(20);
+    bounded.max_output = 1 << 20;
+    RunResult r = run(program, input, bounded);
     EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(input);
     EXPECT_EQ(r.err, message + "\n") << program << " on " << show_input(input);
     EXPECT_EQ(r.out, out) << program << " on " << show_input(input);
