@@ -442,15 +442,6 @@ TEST(FillsumAlt, LargeValuesMatchExactModel) {
 
 // ---------------------------------------------------------------- inputs outside the guarantees
 
-struct Refusal {
-    std::string input, out, message;
-};
-
-void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
-    for (const auto& program : programs)
-        for (const auto& row : rows) check_refusal(program, row.input, row.message, row.out);
-}
-
 const std::string unread = ": t, pos and x must be 32-bit integers, got end of input or another token";
 
 // Positions outside 1..n used to index outside the tables (or overflow pos - 1); the answer lines before

@@ -531,27 +531,22 @@ TEST(FillsumRef, LargeValuesMatchExactModel) {
 
 // ---------------------------------------------------------------- inputs outside the guarantees
 
-struct Refusal {
-    std::string input, out, err;
-};
-
 // Each program writes the answer lines before the refusal (fillsum-wa-range, which ignores the known values
 // of these tests, only as many), the message and exit status 1.
-void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
-    RunOptions bounded;  // a program that does not refuse may print without end
-    bounded.timeout = std::chrono::seconds(20);
-    bounded.max_output = 1 << 20;
+void check_family_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
     for (const auto& program : programs)
         for (const auto& row : rows) {
+            if (program != "fillsum-wa-range") {
+                check_refusal(program, row.input, row.message, row.out);
+                continue;
+            }
+            RunOptions bounded;  // a program that does not refuse may print without end
+            bounded.timeout = std::chrono::seconds(20);
+            bounded.max_output = 1 << 20;
             RunResult r = run(program, row.input, bounded);
             EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(row.input);
-            if (program == "fillsum-wa-range") {
-                EXPECT_EQ(lines(r.out).size(), lines(row.out).size()) << program << "\n"
-                                                                      << show_input(row.input);
-            } else {
-                EXPECT_EQ(r.out, row.out) << program << "\n" << show_input(row.input);
-            }
-            EXPECT_EQ(r.err, row.err) << program << "\n" << show_input(row.input);
+            EXPECT_EQ(lines(r.out).size(), lines(row.out).size()) << program << "\n" << show_input(row.input);
+            EXPECT_EQ(r.err, row.message + "\n") << program << "\n" << show_input(row.input);
         }
 }
 
@@ -559,17 +554,17 @@ void check_refusals(const std::vector<std::string>& programs, const std::vector<
 // 32-bit integer, ends the answers at the first query that cannot be read. A position outside 1..n is no
 // refusal here: such a query changes nothing (VariantTable).
 TEST(FillsumRef, RefusesCountsAndQueriesItCannotRead) {
-    const std::string unread = ": t, pos and x must be 32-bit integers, got end of input or another token\n";
-    check_refusals(with({REF}, with(WRONG, RECOMPUTING)),
-                   {
-                       {"1 5 -1\n1\n2\n", "", "q must be non-negative, got -1\n"},
-                       {"1 5 -2147483648\n1\n2\n", "", "q must be non-negative, got -2147483648\n"},
-                       {"-3 5 0\n", "", "n must be non-negative, got -3\n"},
-                       {"1 5 2147483647\n1\n4\n1 1 2\n", "3\n2\n", "query 2" + unread},
-                       {"1 5 2\n1\n4\n1 1\n", "3\n", "query 1" + unread},
-                       {"1 5 1\n1\n4\n1 x 2\n", "3\n", "query 1" + unread},
-                       {"1 5 1\n1\n4\n1 2147483648 2\n", "3\n", "query 1" + unread},
-                   });
+    const std::string unread = ": t, pos and x must be 32-bit integers, got end of input or another token";
+    check_family_refusals(with({REF}, with(WRONG, RECOMPUTING)),
+                          {
+                              {"1 5 -1\n1\n2\n", "", "q must be non-negative, got -1"},
+                              {"1 5 -2147483648\n1\n2\n", "", "q must be non-negative, got -2147483648"},
+                              {"-3 5 0\n", "", "n must be non-negative, got -3"},
+                              {"1 5 2147483647\n1\n4\n1 1 2\n", "3\n2\n", "query 2" + unread},
+                              {"1 5 2\n1\n4\n1 1\n", "3\n", "query 1" + unread},
+                              {"1 5 1\n1\n4\n1 x 2\n", "3\n", "query 1" + unread},
+                              {"1 5 1\n1\n4\n1 2147483648 2\n", "3\n", "query 1" + unread},
+                          });
 }
 
 // ---------------------------------------------------------------- boundary sweeps

@@ -128,7 +128,7 @@ TEST(Groups, GainBeyond128Bits) {
 
 // Refusals: one line on standard error, exit status 1, nothing on standard output.
 TEST(Groups, RefusesInvalidInput) {
-    struct Refusal {
+    struct RefusalRow {
         std::vector<std::string> programs;
         std::string input, message;
     };
@@ -138,7 +138,7 @@ TEST(Groups, RefusesInvalidInput) {
     const std::vector<std::string> all_counts = {"groups-ref",          "groups-alt-table",
                                                  "groups-part-largest", "groups-part-equal",
                                                  "groups-wa-k199",      "groups-part-nocost"};
-    const std::vector<Refusal> rows = {
+    const std::vector<RefusalRow> rows = {
         {readers, "-1 1 0\n", "m must be non-negative, got -1"},
         {readers, "-2147483648 1 7\n5\n", "m must be non-negative, got -2147483648"},
         {all_counts, "3 1 0\n4 -1 5\n", "count must be non-negative, got -1"},

@@ -205,6 +205,11 @@ void check_refusal(const std::string& program, const std::string& input, const s
     EXPECT_EQ(r.out, out) << program << " on " << show_input(input);
 }
 
+void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
+    for (const auto& program : programs)
+        for (const auto& row : rows) check_refusal(program, row.input, row.message, row.out);
+}
+
 std::string output_difference(const std::string& a, const std::string& b) {
     size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) at++;

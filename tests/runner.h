@@ -59,6 +59,14 @@ void check_cases(const std::vector<Case>& cases);
 void check_refusal(const std::string& program, const std::string& input, const std::string& message,
                    const std::string& out = "");
 
+// An input the programs must refuse: the answer lines they write first, and their message line.
+struct Refusal {
+    std::string input, out, message;
+};
+
+// check_refusal for every program on every row.
+void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows);
+
 // Runs every program on the same input. Returns nothing when all finish cleanly with identical
 // output; otherwise a report of the first difference (against the first program) with the input.
 std::optional<std::string> first_difference(const std::vector<std::string>& programs,

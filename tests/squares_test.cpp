@@ -315,17 +315,6 @@ TEST(Squares, AllSolutionsAgreeOnExtremeValues) {
     }
 }
 
-// A run that ends in a refusal: the answer lines written before it, then one line on standard error and
-// exit status 1.
-struct Refusal {
-    std::string input, out, message;
-};
-
-void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
-    for (const auto& program : programs)
-        for (const auto& row : rows) check_refusal(program, row.input, row.message, row.out);
-}
-
 const std::string unreadable = ": t, l, r and x must be 32-bit integers, got end of input or another token";
 
 TEST(Squares, RefusesRangesOutsideTheArrays) {

@@ -601,13 +601,13 @@ TEST(Stepseq, ThirtyTwoBitProgramsWrapAround) {
 
 // ---- Inputs outside the guarantees ------------------------------------------------------------------------
 
-struct Refusal {
+struct RefusalRow {
     std::string program, input, message;
 };
 
 // Each refusal is one line on standard error, exit status 1 and nothing on standard output.
 TEST(Stepseq, RefusesWhatItCannotAnswer) {
-    std::vector<Refusal> refusals = {
+    std::vector<RefusalRow> refusals = {
         {brute, "3 1 0 5", "y must be at least 1, got 0"},
         {brute, "3 1 -1 5", "y must be at least 1, got -1"},
         {brute, "3 -1 2 5", "x must be non-negative, got -1"},

@@ -23,14 +23,19 @@ const std::vector<Row> rows = {
     {"\n-3\n\n-2   -1", "0\n-2\n", "-2\n-3\n", "-3\n-3\n"},
 };
 
-TEST(Triple, EdgeCaseTable) {
+// Every row through all three programs.
+void check_rows(const std::vector<Row>& table) {
     std::vector<Case> cases;
-    for (const auto& r : rows) {
+    for (const auto& r : table) {
         cases.push_back({"triple-ref", r.input, r.ref});
         cases.push_back({"triple-wa-shift", r.input, r.wa_shift});
         cases.push_back({"triple-part-b", r.input, r.part_b});
     }
     check_cases(cases);
+}
+
+TEST(Triple, EdgeCaseTable) {
+    check_rows(rows);
 }
 
 // triple-part-b matches the reference exactly when C = 1 and 1 <= B <= A, or B = 1 and 2 <= C < A;
@@ -61,22 +66,16 @@ const std::vector<Row> extreme_rows = {
 };
 
 TEST(Triple, ExtremeValues) {
-    std::vector<Case> cases;
-    for (const auto& r : extreme_rows) {
-        cases.push_back({"triple-ref", r.input, r.ref});
-        cases.push_back({"triple-wa-shift", r.input, r.wa_shift});
-        cases.push_back({"triple-part-b", r.input, r.part_b});
-    }
-    check_cases(cases);
+    check_rows(extreme_rows);
 }
 
 // A test whose answer leaves 32 bits: B - C above 2^31 - 1 on the first line, or A - C below -2^31 on
 // the second. triple-ref refuses it; the variants, which form neither difference, still answer.
 TEST(Triple, ReferenceRefusesAnswersBeyond32Bits) {
-    struct Refusal {
+    struct Beyond {
         std::string input, message, wa_shift, part_b;
     };
-    const std::vector<Refusal> rows = {
+    const std::vector<Beyond> rows = {
         {"0 2147483647 -1", "B - C must be at most 2147483647, got 2147483648", "2147483647\n2147483646\n",
          "2147483646\n2147483646\n"},
         {"0 2147483647 -2147483648", "B - C must be at most 2147483647, got 4294967295",

@@ -22,16 +22,6 @@ std::string line(long long v) {
     return std::to_string(v) + "\n";
 }
 
-// An input outside the guarantees and the one line a program writes on standard error refusing it.
-struct Refusal {
-    std::string input, message;
-};
-
-void check_refusals(const std::vector<std::string>& programs, const std::vector<Refusal>& rows) {
-    for (const auto& program : programs)
-        for (const auto& r : rows) check_refusal(program, r.input, r.message);
-}
-
 const std::vector<std::string> divisor_programs = {"zigzag-ref", "zigzag-wa-upper", "zigzag-wa-lower",
                                                    "zigzag-wa-halfdiv"};
 const std::vector<std::string> counting_programs = {"zigzag-count-noguard", "zigzag-count-guard"};
@@ -194,15 +184,15 @@ TEST(Zigzag, LargestTests) {
 TEST(Zigzag, DivisorProgramsRefuseInvalidTests) {
     check_refusals(divisor_programs,
                    {
-                       {"5 0", "x must be at least 1, got 0"},
-                       {"-2147483648 -2147483648", "x must be at least 1, got -2147483648"},
-                       {"5 5", "x must be less than n = 5, got 5"},
-                       {"-2147483648 1", "x must be less than n = -2147483648, got 1"},
-                       {"1 2147483647", "x must be less than n = 1, got 2147483647"},
-                       {"2147395600 1", "n + x must be at most 2147395600, got 2147395601"},
-                       {"2147395599 2", "n + x must be at most 2147395600, got 2147395601"},
-                       {"2147483646 1", "n + x must be at most 2147395600, got 2147483647"},
-                       {"2147483647 2147483646", "n + x must be at most 2147395600, got 4294967293"},
+                       {"5 0", "", "x must be at least 1, got 0"},
+                       {"-2147483648 -2147483648", "", "x must be at least 1, got -2147483648"},
+                       {"5 5", "", "x must be less than n = 5, got 5"},
+                       {"-2147483648 1", "", "x must be less than n = -2147483648, got 1"},
+                       {"1 2147483647", "", "x must be less than n = 1, got 2147483647"},
+                       {"2147395600 1", "", "n + x must be at most 2147395600, got 2147395601"},
+                       {"2147395599 2", "", "n + x must be at most 2147395600, got 2147395601"},
+                       {"2147483646 1", "", "n + x must be at most 2147395600, got 2147483647"},
+                       {"2147483647 2147483646", "", "n + x must be at most 2147395600, got 4294967293"},
                    });
 }
 
@@ -305,9 +295,9 @@ TEST(Zigzag, CountingFormulaIsExactOutsideItsDomain) {
 // A period of 0 or below: k = 1 used to divide by zero.
 TEST(Zigzag, CountingProgramsRefuseKBelow2) {
     check_refusals(counting_programs, {
-                                          {"1 1 5", "k must be at least 2, got 1"},
-                                          {"0 1 1", "k must be at least 2, got 0"},
-                                          {"-2147483648 2 3", "k must be at least 2, got -2147483648"},
+                                          {"1 1 5", "", "k must be at least 2, got 1"},
+                                          {"0 1 1", "", "k must be at least 2, got 0"},
+                                          {"-2147483648 2 3", "", "k must be at least 2, got -2147483648"},
                                       });
 }
 
