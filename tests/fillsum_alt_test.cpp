@@ -21,11 +21,6 @@ const std::vector<std::string> sweep_solutions = {"fillsum-alt", "fillsum-alt-lo
 const std::vector<std::string> exact_solutions = {"fillsum-alt", "fillsum-alt-looprange",
                                                   "fillsum-alt-doubleloop", "fillsum-brute"};
 
-std::vector<std::string> with(std::vector<std::string> programs, const std::vector<std::string>& more) {
-    programs.insert(programs.end(), more.begin(), more.end());
-    return programs;
-}
-
 struct Query {
     int t, pos, x;
 };

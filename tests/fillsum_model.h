@@ -286,11 +286,6 @@ inline bool feasible(const std::string& program, const std::string& input) {
     return true;
 }
 
-inline std::vector<std::string> with_base(const std::string& base, std::vector<std::string> values) {
-    values.insert(values.begin(), base);
-    return values;
-}
-
 // One part of the boundary sweep of problem 2: its fields and the test made of their values.
 struct SweepPart {
     std::vector<SweepField> fields;
@@ -301,12 +296,11 @@ struct SweepPart {
 // limits and one past them) and q; the largest value C with two entry values that the queries assign as
 // well; a query's t and position.
 inline std::vector<SweepPart> sweep_parts(const std::vector<long long>& n_limits) {
-    // 32-bit reads: 0, 1, -1 and the ends of the int range, with the stated limits and one past them.
-    const std::vector<std::string> ends = {"0", "1", "-1", "-2147483648", "2147483647"};
-    std::vector<std::string> n_values = with_base("3", ends);
+    // 32-bit reads, with the stated limits and one past them.
+    std::vector<std::string> n_values = ends({"3"}, 32);
     for (long long limit : n_limits) n_values.push_back(std::to_string(limit));
     return {
-        {{{"n", n_values}, {"q", with_base("2", ends)}},
+        {{{"n", n_values}, {"q", ends({"2"}, 32)}},
          [](const std::vector<std::string>& v) {
              SweepTest test;
              test.n = v[0], test.q = v[1];
@@ -314,8 +308,8 @@ inline std::vector<SweepPart> sweep_parts(const std::vector<long long>& n_limits
          }},
         // C: up to where the recomputing programs and the sweep family were exact, one past, and where
         // [0, C] holds MOD and 2 MOD values.
-        {{{"C", with_base("5", {"0", "-1", "-2147483648", "2147483647", "1000000005", "1000000006",
-                                "1073741823", "1073741824", "2000000013"})},
+        {{{"C", with({"5"}, {"0", "-1", "-2147483648", "2147483647", "1000000005", "1000000006", "1073741823",
+                             "1073741824", "2000000013"})},
           {"u", {"1", "0", "-1", "-2", "-2147483648", "2147483647"}},
           {"w", {"4", "0", "-1", "-2147483648", "2147483647"}}},
          [](const std::vector<std::string>& v) {

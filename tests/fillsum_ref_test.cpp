@@ -161,11 +161,6 @@ Input random_test(std::mt19937& rng, const Shape& shape) {
     return test;
 }
 
-std::vector<std::string> with(std::vector<std::string> programs, const std::vector<std::string>& more) {
-    programs.insert(programs.end(), more.begin(), more.end());
-    return programs;
-}
-
 TEST(FillsumRef, WorkedTestsAndSmallCases) {
     const std::vector<std::pair<std::string, std::string>> rows = {
         // t = 7 selects the second array; the last state, b = 3 0, has no completion.
@@ -540,10 +535,7 @@ void check_family_refusals(const std::vector<std::string>& programs, const std::
                 check_refusal(program, row.input, row.message, row.out);
                 continue;
             }
-            RunOptions bounded;  // a program that does not refuse may print without end
-            bounded.timeout = std::chrono::seconds(20);
-            bounded.max_output = 1 << 20;
-            RunResult r = run(program, row.input, bounded);
+            RunResult r = run_bounded(program, row.input);
             EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(row.input);
             EXPECT_EQ(lines(r.out).size(), lines(row.out).size()) << program << "\n" << show_input(row.input);
             EXPECT_EQ(r.err, row.message + "\n") << program << "\n" << show_input(row.input);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <map>
 #include <optional>
 #include <random>
@@ -531,22 +530,6 @@ TEST(Generators, StepsDrawOrder) {
 
 namespace squares_sweeps {
 
-const std::string int_min = std::to_string(INT_MIN), int_max = std::to_string(INT_MAX);
-
-// The first value, then 0, 1, -1 and the ends of the 32-bit range, then the extra values.
-std::vector<std::string> limits32(const std::string& first, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> values = {first, "0", "1", "-1", int_min, int_max};
-    values.insert(values.end(), extra.begin(), extra.end());
-    return values;
-}
-
-// The first value, then the edges of 32 bits and the extra values.
-std::vector<std::string> edges32(const std::string& first, const std::vector<long long>& extra) {
-    std::vector<std::string> values = edges(32, extra);
-    values.insert(values.begin(), first);
-    return values;
-}
-
 // A value text as stoi reads it, or nothing when the conversion fails.
 std::optional<long long> value_of(const std::string& text) {
     try {
@@ -574,7 +557,7 @@ TEST(Generators, SweepExhaustive) {
     using namespace squares_sweeps;
     sweep_generator(
         {"squares-gen-exhaustive"},
-        {{"n", edges32("2", {7})}, {"c", edges32("2", {3})}, {"t", limits32("2", {unconvertible[0]})}},
+        {around("n", "2", 32, {7}), around("c", "2", 32, {3}), {"t", ends({"2"}, 32, {unconvertible[0]})}},
         [](const std::vector<std::string>& v) -> std::optional<Args> {
             return Args{"n=" + v[0], "c=" + v[1], "t=" + v[2]};
         },
@@ -588,10 +571,10 @@ TEST(Generators, SweepStepsBounds) {
     using namespace squares_sweeps;
     sweep_generator(
         {"squares-gen-steps"},
-        {{"n", limits32("10", {"3", "2"})},
+        {{"n", ends({"10"}, 32, {"3", "2"})},
          {"q", {"5"}},
-         {"cnt_min", limits32("2", {"4", "5", "9"})},
-         {"cnt_max", limits32("4", {"2", "9", "10"})},
+         {"cnt_min", ends({"2"}, 32, {"4", "5", "9"})},
+         {"cnt_max", ends({"4"}, 32, {"2", "9", "10"})},
          {"t", {"2"}}},
         [](const std::vector<std::string>& v) -> std::optional<Args> {
             long long n = std::stoll(v[0]), lo = std::stoll(v[2]), hi = std::stoll(v[3]);
@@ -608,10 +591,10 @@ TEST(Generators, SweepStepsQueries) {
     sweep_generator(
         {"squares-gen-steps"},
         {{"n", {"10"}},
-         {"q", limits32("5", unconvertible)},
+         {"q", ends({"5"}, 32, unconvertible)},
          {"cnt_min", {"2"}},
          {"cnt_max", {"4"}},
-         {"t", limits32("2", {"3"})}},
+         {"t", ends({"2"}, 32, {"3"})}},
         [](const std::vector<std::string>& v) -> std::optional<Args> {
             std::optional<long long> q = value_of(v[1]), t = value_of(v[4]);
             if (q && t && *q > 1000000 && *t >= 1) return std::nullopt;

@@ -365,13 +365,10 @@ TEST(Groups, BestSplitBeyond199Groups) {
 // groups-part-largest and groups-part-equal in the largest) skip the counts above 10^7, that is the
 // edges from 2^31 - 2 on: some 2^31 steps or more are beyond a sweep run.
 void sweep_groups(const std::vector<std::string>& programs, int count_bits, bool linear_in_count) {
-    SweepField m{"m", {"2"}}, b{"b", {"1"}}, c{"c", edges(64)};
-    for (const auto& v : edges(32, {6, 9})) m.values.push_back(v);
-    for (const auto& v : edges(64)) b.values.push_back(v);
+    SweepField m = around("m", "2", 32, {6, 9}), b = around("b", "1", 64), c{"c", edges(64)};
     std::vector<long long> limits = {200009, 200010};  // groups-alt-table's table and one past it
     if (count_bits == 64) limits.push_back(INT_MAX);
-    SweepField count{"count", {"3"}};
-    for (const auto& v : edges(count_bits, limits)) count.values.push_back(v);
+    SweepField count = around("count", "3", count_bits, limits);
 
     auto render = [&](const std::string& m, const std::string& b, const std::string& c,
                       const std::string& x) -> std::optional<std::string> {

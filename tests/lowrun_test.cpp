@@ -287,8 +287,7 @@ TEST_F(Lowrun, RefusesNegativeCountAndReadsMissingValuesAsZero) {
 // is an allocation of 8 GiB, which the sweep's memory cap ends), against short sequences that hold
 // every edge value of a 32-bit int. The time-cut programs finish these within their budget.
 void sweep_lowrun(const std::vector<std::string>& programs) {
-    SweepField n{"n", {"3"}};
-    for (const auto& v : edges(32, {2, 4})) n.values.push_back(v);
+    SweepField n = around("n", "3", 32, {2, 4});
     const SweepField values{
         "values",
         {"0 0 0", "2147483647 -2147483648 2147483647", "-2147483648 2147483647 -2147483648",

@@ -29,22 +29,31 @@ void make_pipe(int fds[2]) {
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
 }
 
-// The requested environment entries; under AddressSanitizer the memory limit and the leak check
-// join ASAN_OPTIONS.
-std::vector<std::string> with_sanitizer_options(const RunOptions& options) {
-    std::vector<std::string> env = options.env;
+// The inherited environment with the requested entries in place of those of the same name; under
+// AddressSanitizer the memory limit and the leak check join ASAN_OPTIONS.
+std::vector<std::string> child_environment(const RunOptions& options) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; e++) env.emplace_back(*e);
+    auto named = [&env](const std::string& name) {
+        return std::find_if(env.begin(), env.end(),
+                            [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+    };
+    for (const auto& entry : options.env) {
+        auto same = named(entry.substr(0, entry.find('=') + 1));
+        if (same != env.end()) env.erase(same);
+        env.push_back(entry);
+    }
 #ifdef PACKAGE_SANITIZE
     std::string extra;
     if (options.memory_mb > 0) extra += ":max_allocation_size_mb=" + std::to_string(options.memory_mb);
     if (!options.leak_check) extra += ":detect_leaks=0";
-    if (extra.empty()) return env;
     const std::string name = "ASAN_OPTIONS=";
-    auto given =
-        std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-    const char* inherited = std::getenv("ASAN_OPTIONS");
-    std::string value = given != env.end() ? given->substr(name.size()) : inherited ? inherited : "";
-    if (given != env.end()) env.erase(given);
-    env.push_back(name + (value.empty() ? extra.substr(1) : value + extra));
+    auto asan = named(name);
+    if (extra.empty()) return env;
+    if (asan == env.end())
+        env.push_back(name + extra.substr(1));
+    else
+        *asan += asan->size() == name.size() ? extra.substr(1) : extra;
 #endif
     return env;
 }
@@ -70,14 +79,7 @@ pid_t spawn(const std::string& path, const RunOptions& options, int in, int out,
     posix_spawn_file_actions_adddup2(&actions, in, 0);
     posix_spawn_file_actions_adddup2(&actions, out, 1);
     posix_spawn_file_actions_adddup2(&actions, err, 2);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; e++) env.emplace_back(*e);
-    for (const auto& entry : with_sanitizer_options(options)) {
-        const std::string name = entry.substr(0, entry.find('=') + 1);
-        auto same = [&](const std::string& e) { return e.compare(0, name.size(), name) == 0; };
-        env.erase(std::remove_if(env.begin(), env.end(), same), env.end());
-        env.push_back(entry);
-    }
+    std::vector<std::string> env = child_environment(options);
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const auto& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -194,12 +196,16 @@ void check_cases(const std::vector<Case>& cases) {
     }
 }
 
-void check_refusal(const std::string& program, const std::string& input, const std::string& message,
-                   const std::string& out) {
-    RunOptions bounded;  // a program that does not refuse may print without end
+RunResult run_bounded(const std::string& program, const std::string& input) {
+    RunOptions bounded;
     bounded.timeout = std::chrono::seconds(20);
     bounded.max_output = 1 << 20;
-    RunResult r = run(program, input, bounded);
+    return run(program, input, bounded);
+}
+
+void check_refusal(const std::string& program, const std::string& input, const std::string& message,
+                   const std::string& out) {
+    RunResult r = run_bounded(program, input);
     EXPECT_EQ(r.exit_code, 1) << program << ": " << describe(r) << "\n" << show_input(input);
     EXPECT_EQ(r.err, message + "\n") << program << " on " << show_input(input);
     EXPECT_EQ(r.out, out) << program << " on " << show_input(input);
@@ -221,6 +227,11 @@ std::string output_difference(const std::string& a, const std::string& b) {
     std::string x = line_of(a), y = line_of(b);
     std::string where = "line " + std::to_string(1 + std::count(a.begin(), a.begin() + from, '\n'));
     return where + ": \"" + x + "\" vs \"" + y + "\"" + (x == y ? " (line ends differ)" : "");
+}
+
+std::vector<std::string> with(std::vector<std::string> programs, const std::vector<std::string>& more) {
+    programs.insert(programs.end(), more.begin(), more.end());
+    return programs;
 }
 
 std::string answer_lines(const std::vector<long long>& values) {

@@ -19,8 +19,8 @@ struct RunResult {
 
 struct RunOptions {
     std::vector<std::string> args;  // command-line arguments after the program name
-    std::vector<std::string>
-        env;  // NAME=value entries added to (or replacing those of) the inherited environment
+    // NAME=value entries added to the inherited environment, in place of those of the same name.
+    std::vector<std::string> env;
     std::chrono::milliseconds timeout{60000};
     size_t max_output = 0;  // bytes of standard output after which the program is killed; 0: no limit
     // Largest allocation the program may make, in MiB; 0: no limit. The plain build caps the address
@@ -54,6 +54,10 @@ struct Case {
 // Checks every row: exact output bytes, exit status 0 and empty standard error.
 void check_cases(const std::vector<Case>& cases);
 
+// Runs a program that may not end by itself (one expected to refuse its input, say): killed after
+// 20 s or 1 MiB of output.
+RunResult run_bounded(const std::string& program, const std::string& input);
+
 // Checks a run that the program must refuse: exactly `out` on standard output (the answer lines due
 // before the refused value), the message line on standard error, exit status 1.
 void check_refusal(const std::string& program, const std::string& input, const std::string& message,
@@ -74,6 +78,9 @@ std::optional<std::string> first_difference(const std::vector<std::string>& prog
 
 // Where two outputs first differ: the line number and that line of each, e.g. `line 3: "7" vs "8"`.
 std::string output_difference(const std::string& a, const std::string& b);
+
+// The programs (or values) of a list, then those of a second one.
+std::vector<std::string> with(std::vector<std::string> programs, const std::vector<std::string>& more);
 
 // Each value as a decimal on its own line, as the query problems print their answers.
 std::string answer_lines(const std::vector<long long>& values);

@@ -398,19 +398,6 @@ TEST(Squares, NegativeCountAndOtherTypesOutsideTheArrays) {
 // ---- Boundary sweeps: every input a solution can read ends in an answer or a refusal. ----
 // Every input below is small and every run short, so none is skipped.
 
-const std::string int_min = std::to_string(INT_MIN), int_max = std::to_string(INT_MAX);
-
-// The values a 32-bit count, type or position is compared with; its neighbours inside the range take the
-// same branches.
-std::vector<std::string> limits32(std::vector<std::string> first,
-                                  const std::vector<std::string>& extra = {}) {
-    for (const auto& v : {"0", "1", "-1"}) first.push_back(v);
-    first.push_back(int_min);
-    first.push_back(int_max);
-    first.insert(first.end(), extra.begin(), extra.end());
-    return first;
-}
-
 // n values alternating between low and low + 1: a single run.
 std::string single_run(long long n, int low) {
     std::string line;
@@ -425,8 +412,8 @@ class SquaresSweep : public ::testing::TestWithParam<std::string> {};
 // lengths get no values, so the queries are read as array values and the reads run dry. At most two
 // queries are written: a larger count runs into the end of the input.
 TEST_P(SquaresSweep, Sizes) {
-    const std::vector<std::string> lengths = limits32({"2"}, {"300227", "300228"});
-    sweep({GetParam()}, {{"n", lengths}, {"m", lengths}, {"q", limits32({"2"})}},
+    const std::vector<std::string> lengths = ends({"2"}, 32, {"300227", "300228"});
+    sweep({GetParam()}, {{"n", lengths}, {"m", lengths}, {"q", ends({"2"}, 32)}},
           [](const std::vector<std::string>& v) -> std::optional<std::string> {
               long long n = std::stoll(v[0]), m = std::stoll(v[1]), q = std::stoll(v[2]);
               std::string input = v[0] + " " + v[1] + " " + v[2] + "\n";
@@ -442,7 +429,7 @@ TEST_P(SquaresSweep, Sizes) {
 // by an ordinary query.
 TEST_P(SquaresSweep, Queries) {
     sweep({GetParam()},
-          {{"t", limits32({"1", "2"})}, {"l", limits32({"1", "2", "3"})}, {"r", limits32({"2", "3"})}},
+          {{"t", ends({"1", "2"}, 32)}, {"l", ends({"1", "2", "3"}, 32)}, {"r", ends({"2", "3"}, 32)}},
           [](const std::vector<std::string>& v) -> std::optional<std::string> {
               return "2 2 2\n0 1\n5 6\n" + v[0] + " " + v[1] + " " + v[2] + " 1\n1 1 2 1\n";
           });
@@ -451,8 +438,8 @@ TEST_P(SquaresSweep, Queries) {
 // Array values at the edges of 64 bits (read into 32 bits by the bucketed solutions) and of 32 bits, and
 // additions at the edges of 32 bits: neighbour differences and running sums leave 32 and 64 bits.
 TEST_P(SquaresSweep, Values) {
-    const std::vector<std::string> values = {
-        "0", "1", "-1", int_min, int_max, std::to_string(LLONG_MIN), std::to_string(LLONG_MAX)};
+    const std::vector<std::string> values =
+        ends({}, 32, {std::to_string(LLONG_MIN), std::to_string(LLONG_MAX)});
     sweep({GetParam()}, {{"a0", values}, {"a1", values}, {"x", edges(32)}},
           [](const std::vector<std::string>& v) -> std::optional<std::string> {
               const std::string& x = v[2];

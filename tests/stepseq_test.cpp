@@ -705,22 +705,13 @@ const long long most_elements = 1000000;
 // The unit sums K = 200099 and 200100 at the tables' end, reached with y = 1.
 const std::vector<long long> table_end = {200099, 200100};
 
-// The boundary values of one read, `base` first: the value it keeps while the others vary.
-SweepField field(const std::string& name, const std::string& base, int bits,
-                 const std::vector<long long>& extra = {}) {
-    std::vector<std::string> values = edges(bits, extra);
-    values.erase(std::remove(values.begin(), values.end(), base), values.end());
-    values.insert(values.begin(), base);
-    return {name, values};
-}
-
 // n, x, y and S read with `bits` bits, around the test n = 1, x = 1, y = y_base, S = 1. A base y of
 // 2^31 - 1 (2^63 - 1) makes x mod y large, so that n * r, S - n * r and the elements leave the read width.
 std::vector<SweepField> test_fields(int bits, const std::string& y_base,
                                     const std::vector<long long>& S_extra = {},
                                     const std::vector<long long>& n_extra = {most_elements}) {
-    return {field("n", "1", bits, n_extra), field("x", "1", bits), field("y", y_base, bits),
-            field("S", "1", bits, S_extra)};
+    return {around("n", "1", bits, n_extra), around("x", "1", bits), around("y", y_base, bits),
+            around("S", "1", bits, S_extra)};
 }
 
 std::string joined(const std::vector<std::string>& values) {

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The largest value of a signed read of `bits` bits.
+long long largest(int bits) {
+    return bits >= 64 ? LLONG_MAX : (1LL << (bits - 1)) - 1;
+}
+
 bool has(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
@@ -60,13 +65,28 @@ Ending classify(const RunResult& r) {
 }
 
 std::vector<std::string> edges(int bits, const std::vector<long long>& extra) {
-    const long long max = bits >= 64 ? LLONG_MAX : (1LL << (bits - 1)) - 1;
-    const long long min = -max - 1;
+    const long long max = largest(bits), min = -max - 1;
     std::vector<long long> values = {0, 1, -1, min, min + 1, max - 1, max};
     values.insert(values.end(), extra.begin(), extra.end());
     std::vector<std::string> texts;
     for (long long v : values) texts.push_back(std::to_string(v));
     return texts;
+}
+
+std::vector<std::string> ends(std::vector<std::string> first, int bits,
+                              const std::vector<std::string>& extra) {
+    const long long max = largest(bits);
+    for (long long v : {0LL, 1LL, -1LL, -max - 1, max}) first.push_back(std::to_string(v));
+    first.insert(first.end(), extra.begin(), extra.end());
+    return first;
+}
+
+SweepField around(const std::string& name, const std::string& base, int bits,
+                  const std::vector<long long>& extra) {
+    SweepField field{name, {base}};
+    for (const auto& v : edges(bits, extra))
+        if (v != base) field.values.push_back(v);
+    return field;
 }
 
 std::vector<std::vector<std::string>> sweep_inputs(const std::vector<SweepField>& fields) {

@@ -35,6 +35,16 @@ struct SweepField {
 // inside the range, then the given extra values (stated limits and one past them).
 std::vector<std::string> edges(int bits, const std::vector<long long>& extra = {});
 
+// The given values first, then 0, 1, -1 and the smallest and largest values of a signed read of `bits`
+// bits, then the extra texts: the values a size, type or position is compared with (their neighbours
+// inside the range take the same branches).
+std::vector<std::string> ends(std::vector<std::string> first, int bits,
+                              const std::vector<std::string>& extra = {});
+
+// A field through `base`, its value while the others vary, then edges(bits, extra) without the base again.
+SweepField around(const std::string& name, const std::string& base, int bits,
+                  const std::vector<long long>& extra = {});
+
 // Every field through each of its values with the others at their base, then every two fields through
 // all pairs of their values (others at base). One value per field in each input, without repeats.
 std::vector<std::vector<std::string>> sweep_inputs(const std::vector<SweepField>& fields);

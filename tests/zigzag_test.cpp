@@ -306,10 +306,8 @@ TEST(Zigzag, CountingProgramsRefuseKBelow2) {
 // counted rather than refused.
 void sweep_counting_program(const std::string& program) {
     auto values = edges(32, {46340, 46341, 2147395600, 2147395601});
-    std::vector<std::string> k_values = {"5"};
-    for (const auto& v : edges(32, {2, 46340, 46341, 1073741824, 1073741825, 2147395600, 2147395601}))
-        k_values.push_back(v);
-    sweep({program}, {{"k", k_values}, {"x", values}, {"n", values}},
+    SweepField k = around("k", "5", 32, {2, 46340, 46341, 1073741824, 1073741825, 2147395600, 2147395601});
+    sweep({program}, {k, {"x", values}, {"n", values}},
           [](const std::vector<std::string>& v) { return v[0] + " " + v[1] + " " + v[2] + "\n"; });
 }
 
