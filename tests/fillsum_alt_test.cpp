@@ -416,21 +416,8 @@ TEST(FillsumAlt, LargeValuesMatchExactModel) {
             for (const auto& [a, b] : fillsum_model::states(test))
                 want.push_back(fillsum_model::exact_answer(a, b, test.C));
             std::string input = fillsum_model::text(test);
-            for (const auto& program : family.programs) {
-                std::string out = run_ok(program, input);
-                std::vector<long long> got;
-                for (size_t at = 0, end; at < out.size(); at = end + 1) {
-                    end = out.find('\n', at);
-                    got.push_back(std::stoll(out.substr(at, end - at)));
-                }
-                ASSERT_EQ(got.size(), want.size()) << program << "\n" << show_input(input);
-                for (size_t k = 0; k < got.size(); k++) {
-                    EXPECT_TRUE(got[k] >= 0 && got[k] < MOD) << program << " line " << k + 1;
-                    if (!want[k]) continue;
-                    EXPECT_EQ(got[k], *want[k]) << program << " line " << k + 1 << "\n" << show_input(input);
-                    compared++;
-                }
-            }
+            for (const auto& program : family.programs)
+                compared += fillsum_model::expect_lines(program, input, want);
         }
     EXPECT_GT(compared, scaled(30) * 4 * 5);
 }

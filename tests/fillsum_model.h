@@ -4,6 +4,8 @@
 // arithmetic (values up to the largest int), random well-formed tests with such values, and the inputs of
 // the boundary sweeps.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -42,12 +44,17 @@ inline std::string text(const Test& test) {
     return s.str();
 }
 
+// A query sets an entry of the first array for t = 1, of the second for any other t.
+inline void apply(Array& a, Array& b, const Query& q) {
+    (q.t == 1 ? a : b)[q.pos - 1] = q.x;
+}
+
 // Both arrays as read, then after each query.
 inline std::vector<std::pair<Array, Array>> states(const Test& test) {
     std::vector<std::pair<Array, Array>> result{{test.a, test.b}};
     Array a = test.a, b = test.b;
     for (const auto& q : test.queries) {
-        (q.t == 1 ? a : b)[q.pos - 1] = q.x;
+        apply(a, b, q);
         result.push_back({a, b});
     }
     return result;
@@ -118,6 +125,25 @@ inline std::optional<long long> exact_answer(const Array& a, const Array& b, lon
         total += term;
     }
     return (long long)(total % MOD);
+}
+
+// Runs the program on the input: one line per state, each a residue, and line k the expected value
+// wherever one is given. Returns how many lines were compared with a value.
+inline int expect_lines(const std::string& program, const std::string& input,
+                        const std::vector<std::optional<long long>>& want) {
+    std::vector<long long> got;
+    std::istringstream out(run_ok(program, input));
+    for (std::string line; std::getline(out, line);) got.push_back(std::stoll(line));
+    EXPECT_EQ(got.size(), want.size()) << program << "\n" << show_input(input);
+    if (got.size() != want.size()) return 0;
+    int compared = 0;
+    for (size_t k = 0; k < got.size(); k++) {
+        EXPECT_TRUE(got[k] >= 0 && got[k] < MOD) << program << " line " << k + 1 << "\n" << show_input(input);
+        if (!want[k]) continue;
+        EXPECT_EQ(got[k], *want[k]) << program << " line " << k + 1 << "\n" << show_input(input);
+        compared++;
+    }
+    return compared;
 }
 
 // Shapes of random well-formed tests with large values.

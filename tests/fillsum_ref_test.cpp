@@ -30,41 +30,17 @@ const std::string BRUTE = "fillsum-brute";
 using fillsum_model::Array;
 using fillsum_model::Query;
 using Input = fillsum_model::Test;
+using fillsum_model::apply;
+using fillsum_model::has_completion;
+using fillsum_model::Range;
 using fillsum_model::states;
 using fillsum_model::text;
-
-void apply(Array& a, Array& b, const Query& q) {
-    (q.t == 1 ? a : b)[q.pos - 1] = q.x;
-}
 
 std::vector<std::string> lines(const std::string& out) {
     std::vector<std::string> result;
     std::istringstream s(out);
     for (std::string line; std::getline(s, line);) result.push_back(line);
     return result;
-}
-
-// The known values of v are non-decreasing (they all lie in [0, C]).
-bool has_completion(const Array& v) {
-    int last = 0;
-    for (int x : v) {
-        if (x == -1) continue;
-        if (x < last) return false;
-        last = x;
-    }
-    return true;
-}
-
-// Values allowed at position i of an array that has a completion and no two unknown entries side by side.
-std::pair<int, int> allowed(const Array& v, int i, int C) {
-    if (v[i] != -1) return {v[i], v[i]};
-    int lo = i > 0 ? v[i - 1] : 0;
-    int hi = i + 1 < (int)v.size() ? v[i + 1] : C;
-    return {lo, hi};
-}
-
-int size(std::pair<int, int> r) {
-    return std::max(0, r.second - r.first + 1);
 }
 
 // Sum over all pairs of completions, every completion found by trying every array of values in [0, C].
@@ -361,7 +337,7 @@ TEST(FillsumRef, WrongZeroMatchesWhileNoFactorIsZero) {
         [&](const Input& test, auto& ref, auto& got, const std::string& input) {
             auto all = states(test);
             for (size_t k = 0; k < ref.size(); k++) {
-                if (has_completion(all[k].first) && has_completion(all[k].second)) {
+                if (has_completion(all[k].first, test.C) && has_completion(all[k].second, test.C)) {
                     EXPECT_EQ(got[k], ref[k]) << "line " << k + 1 << "\n" << show_input(input);
                     compared++;
                 } else {
@@ -396,8 +372,8 @@ TEST(FillsumRef, WrongFactorMatchesWhenEveryFactorIsOne) {
         int C = uniform(rng, 0, round % 2 ? 3 : shape.max_c);
         Input test{C, single_valued_array(rng, n, C), single_valued_array(rng, n, C), {}};
         for (int i = 0; i < n; i++) {
-            EXPECT_EQ(size(allowed(test.a, i, C)), 1);
-            EXPECT_EQ(size(allowed(test.b, i, C)), 1);
+            EXPECT_EQ(fillsum_model::allowed(test.a, i, C).size(), 1);
+            EXPECT_EQ(fillsum_model::allowed(test.b, i, C).size(), 1);
             unknown_seen += (test.a[i] == -1) + (test.b[i] == -1);
         }
         Array a = test.a, b = test.b;
@@ -418,7 +394,7 @@ TEST(FillsumRef, WrongFactorPrintsOnlyZerosAfterAZeroFactorAtStart) {
     int rounds = 0;
     while (rounds < scaled(60)) {
         Input test = random_test(rng, shape);
-        if (has_completion(test.a) && has_completion(test.b)) continue;
+        if (has_completion(test.a, test.C) && has_completion(test.b, test.C)) continue;
         rounds++;
         std::string input = text(test);
         std::string zeros;
@@ -439,10 +415,11 @@ TEST(FillsumRef, WrongFormulaMatchesWhenSharedValuesFit) {
             for (size_t k = 0; k < ref.size(); k++) {
                 const auto& [a, b] = all[k];
                 bool fits = true;
-                if (has_completion(a) && has_completion(b)) {
+                if (has_completion(a, test.C) && has_completion(b, test.C)) {
                     for (size_t i = 0; i < a.size(); i++) {
-                        auto ra = allowed(a, i, test.C), rb = allowed(b, i, test.C);
-                        int m = size({std::max(ra.first, rb.first), std::min(ra.second, rb.second)});
+                        Range ra = fillsum_model::allowed(a, i, test.C),
+                              rb = fillsum_model::allowed(b, i, test.C);
+                        long long m = Range{std::max(ra.lo, rb.lo), std::min(ra.hi, rb.hi)}.size();
                         if (m >= 2 && m % 3 != 0) fits = false;
                     }
                 }
@@ -497,28 +474,17 @@ TEST(FillsumRef, LargeValuesMatchExactModel) {
         std::vector<std::optional<long long>> want, want_zero;
         for (const auto& [a, b] : states(test)) {
             want.push_back(fillsum_model::exact_answer(a, b, test.C));
-            bool completes =
-                fillsum_model::has_completion(a, test.C) && fillsum_model::has_completion(b, test.C);
+            bool completes = has_completion(a, test.C) && has_completion(b, test.C);
             want_zero.push_back(completes ? want.back() : std::nullopt);
             for (size_t i = 0; i < a.size(); i++)
                 beyond_p += want.back() && fillsum_model::allowed(a, i, test.C).size() > MOD;
         }
+        const std::vector<std::optional<long long>> residues_only(want.size());
         auto exact = with({REF}, shape.width ? RECOMPUTING : RECOMPUTING_BY_FORMULA);
-        for (const auto& program : with(exact, WRONG)) {
-            auto got = lines(run_ok(program, input));
-            ASSERT_EQ(got.size(), want.size()) << program << "\n" << show_input(input);
-            bool is_exact = std::count(exact.begin(), exact.end(), program) > 0;
-            for (size_t k = 0; k < got.size(); k++) {
-                long long v = std::stoll(got[k]);
-                EXPECT_TRUE(v >= 0 && v < MOD) << program << " line " << k + 1 << "\n" << show_input(input);
-                auto expected = is_exact                       ? want[k]
-                                : program == "fillsum-wa-zero" ? want_zero[k]
-                                                               : std::nullopt;
-                if (!expected) continue;
-                EXPECT_EQ(v, *expected) << program << " line " << k + 1 << "\n" << show_input(input);
-                exact_lines++;
-            }
-        }
+        for (const auto& program : exact) exact_lines += fillsum_model::expect_lines(program, input, want);
+        for (const auto& program : WRONG)
+            exact_lines += fillsum_model::expect_lines(
+                program, input, program == "fillsum-wa-zero" ? want_zero : residues_only);
     }
     EXPECT_GT(exact_lines, scaled(90) * 10);
     EXPECT_GT(beyond_p, 0);
